@@ -98,3 +98,6 @@ struct FIELDBUS {
     FIELDBUS& operator=(const FIELDBUS&) = default;
     bool operator==(const FIELDBUS&) const = default;
 };
+
+// The view's four subnets, 0..3, also when the model has fewer.
+using SubnetConfigs = std::array<CONFIG, kSubnetCount>;
