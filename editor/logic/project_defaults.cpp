@@ -21,42 +21,39 @@ void ResetFieldbus(const ViewLabels& l, FIELDBUS& f)
     f.outputBytes = bytes;
 }
 
-void ResetMaster(const ViewLabels& l, MASTERPARAM& m)
+// The serial line settings, the same in all four parameter blocks.
+template <class Block>
+void ResetLine(const ViewLabels& l, Block& b)
 {
-    m.baud = "19200";
-    m.dataBits = "8";
-    m.parity = l.m_strParityNone;
-    m.stopBits = "1";
-    m.transMode = "RTU";
-    m.respTimeout = "300";
-    m.pollDelay = "0";
-    m.outputMode = l.m_strChangeOfValue;
-    m.pulseTime = "-1";
-    m.scanRate = "10";
+    b.baud = "19200";
+    b.dataBits = "8";
+    b.parity = l.m_strParityNone;
+    b.stopBits = "1";
+}
+
+// The polling settings that the Modbus master block and the general block share.
+template <class Block>
+void ResetPolling(const ViewLabels& l, Block& b)
+{
+    ResetLine(l, b);
+    b.transMode = "RTU";
+    b.respTimeout = "300";
+    b.pollDelay = "0";
+    b.outputMode = l.m_strChangeOfValue;
+    b.pulseTime = "-1";  // not set
+    b.scanRate = "10";
 }
 
 void ResetSlave(const ViewLabels& l, SLAVEPARAM& s)
 {
-    s.baud = "19200";
-    s.dataBits = "8";
-    s.parity = l.m_strParityNone;
-    s.stopBits = "1";
+    ResetLine(l, s);
     s.transMode = "RTU";
     s.address.clear();  // the gateway's own slave address starts empty, not "-1"
 }
 
 void ResetGeneral(const ViewLabels& l, GENERALPARAM& g, CString& prevCommMode)
 {
-    g.baud = "19200";
-    g.dataBits = "8";
-    g.parity = l.m_strParityNone;
-    g.stopBits = "1";
-    g.transMode = "RTU";
-    g.respTimeout = "300";
-    g.pollDelay = "0";
-    g.outputMode = l.m_strChangeOfValue;
-    g.pulseTime = "-1";
-    g.scanRate = "10";
+    ResetPolling(l, g);
     g.controlMode = l.m_strFrameByCharTimeout;
     g.charTimeout = "10";
     g.frameLength = "111";
@@ -70,14 +67,6 @@ void ResetGeneral(const ViewLabels& l, GENERALPARAM& g, CString& prevCommMode)
     g.commMode = l.m_strPollMode;
     g.frameBreakTime = "3";
     g.checkMode = l.m_strCheckNone;
-}
-
-void ResetDefine(const ViewLabels& l, DEFINEPARAM& d)
-{
-    d.baud = "19200";
-    d.dataBits = "8";
-    d.parity = l.m_strParityNone;
-    d.stopBits = "1";
 }
 
 void ResetCommand(const CString& scanType, const CString& swap, INSTRUCTION& c)
@@ -111,10 +100,10 @@ void ResetConfig(const ViewLabels& labels, SubnetConfigs& configs, FIELDBUS& fie
         config.protocol = labels.m_strModbusMaster;
         config.nNodes = 0;
         config.nCommands = 0;
-        ResetMaster(labels, config.master);
+        ResetPolling(labels, config.master);
         ResetSlave(labels, config.slave);
         ResetGeneral(labels, config.general, g_strPrevCommMode[s]);
-        ResetDefine(labels, config.define);
+        ResetLine(labels, config.define);
         for (NODE& node : config.nodes) {
             node.address = "-1";
             node.name = labels.m_strNewNode;
