@@ -1,0 +1,47 @@
+#include "app/help.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/sys/opener.h"
+#include "res/string_table.h"
+
+namespace app {
+
+namespace {
+constexpr unsigned IDS_HELP_FILE = 488;
+constexpr unsigned IDS_HELP_FILE_SEPARATED = 489;
+}  // namespace
+
+std::string ExecutableFolder()
+{
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return {};
+    return exe.parent_path().string();
+}
+
+std::string HelpFilePath(const std::string& folder)
+{
+    if (!folder.empty() && folder.back() == '/')
+        return folder + res::LoadString(IDS_HELP_FILE);
+    // String 489 puts the name behind the separator of the other platform's paths.
+    std::string name = res::LoadString(IDS_HELP_FILE_SEPARATED);
+    if (!name.empty() && name.front() == '\\')
+        name.front() = '/';
+    return folder + name;
+}
+
+void ShowHelpFile(const std::string& folder)
+{
+    if (folder.empty())
+        return;
+    const std::string path = HelpFilePath(folder);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return;
+    (void)platform::CurrentOpener().Open(path);
+}
+
+}  // namespace app
