@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/logic/runtime_state.h"
 #include "editor/logic/project_defaults.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "editor/logic/view_labels.h"
 #include "res/string_table.h"
 
