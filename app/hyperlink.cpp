@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/ui/message_box.h"
+#include "platform/ui/window.h"
+
 namespace app {
 
 namespace {
@@ -74,6 +77,96 @@ std::string LaunchErrorText(int code)
     char text[64];
     std::snprintf(text, sizeof text, "Unknown Error (%d) occurred.", code);
     return text;
+}
+
+}  // namespace app
+
+namespace app {
+
+namespace ui = platform::ui;
+
+CHyperLink::CHyperLink(ui::Window& owner, const res::ControlTemplate& tmpl) : StaticText(owner, tmpl) {}
+
+void CHyperLink::PreSubclassWindow()
+{
+    ModifyStyle(0, res::cs::Notify);
+    if (m_strUrl.empty())
+        m_strUrl = Text();
+    if (Text().empty())
+        SetText(m_strUrl);
+    m_bSubclassed = true;
+    FitWindowToText();
+    LoadHandCursor();
+    m_bTipMade = true;
+    Redraw();
+}
+
+COLORREF CHyperLink::CtlColor() const
+{
+    if (m_bHover)
+        return m_clrHover;
+    return m_bWasVisited ? m_clrVisited : m_clrLink;
+}
+
+void CHyperLink::OnMouseMove(bool inside)
+{
+    if (!m_bHover) {
+        if (!inside)
+            return;
+        m_bHover = true;
+        Redraw();
+        m_bCapture = true;
+    } else if (!inside) {
+        m_bHover = false;
+        m_bCapture = false;
+        Redraw();
+    }
+}
+
+void CHyperLink::OnClicked()
+{
+    const int result = OpenLinkTarget(m_strUrl);
+    const bool opened = result > 32;
+    m_bWasVisited = opened;
+    if (opened) {
+        MarkVisited(true);
+    } else {
+        ui::MessageBeep(ui::MB_ICONEXCLAMATION);
+        ShowLaunchError(result);
+    }
+}
+
+void CHyperLink::MarkVisited(bool visited)
+{
+    m_bWasVisited = visited;
+    Redraw();
+}
+
+int CHyperLink::OpenLinkTarget(const std::string& target)
+{
+    // Only web addresses go to the desktop's opener, as its one argument; anything
+    // else (files, programs, other schemes) is refused without running anything.
+    if (!IsWebAddress(target))
+        return kLaunchNoAssociation;
+    return LaunchCodeOf(platform::CurrentOpener().Open(target));
+}
+
+void CHyperLink::ShowLaunchError(int code)
+{
+    Owner().MessageBox("Unable to open hyperlink:\n\n" + LaunchErrorText(code), {},
+                       ui::MB_OK | ui::MB_ICONEXCLAMATION);
+}
+
+void CHyperLink::FitWindowToText()
+{
+    if (m_bSubclassed && m_bFitToText)
+        Redraw();
+}
+
+void CHyperLink::LoadHandCursor()
+{
+    // The platform always has a pointing hand.
+    m_hCursorHand = true;
 }
 
 }  // namespace app

@@ -1,0 +1,49 @@
+// CMainFrame: the program's main window around the main view, with the menu, the
+// toolbar of twelve buttons and the status bar of resource 182. It handles
+// Help > Context and the close request with its save prompt.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/frame_window.h"
+
+namespace app {
+
+class CMainFrame : public platform::ui::FrameWindow {
+public:
+    static constexpr int kWidth = 1034;   // pixels
+    static constexpr int kHeight = 778;
+
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // Makes the window: PreCreateWindow, then OnCreate. False when it cannot be
+    // completed (a missing toolbar or menu), which makes the start-up fail.
+    bool Create();
+
+    // Asked on closing while g_bModified is set: shows the save prompt and returns
+    // whether the window may close (the document's save-on-close step).
+    using SavePrompt = std::function<bool()>;
+    void SetSavePrompt(SavePrompt prompt) { m_savePrompt = std::move(prompt); }
+
+    // The folder the help file is looked for in (the executable's unless set).
+    void SetHelpFolder(std::string folder) { m_helpFolder = std::move(folder); }
+
+    std::string m_hIcon;  // icon of res/icons: the window's icon
+
+    void OnHelpContents();
+
+protected:
+    // Sets the window's size; false when the framework's preparation fails.
+    virtual bool PreCreateWindow(platform::ui::Rect& rect);
+    // 0 when the menu, toolbar and status bar are made, -1 otherwise.
+    virtual int OnCreate();
+    bool OnClose() override;
+
+private:
+    SavePrompt m_savePrompt;
+    std::string m_helpFolder;
+};
+
+}  // namespace app
