@@ -1,0 +1,225 @@
+#include "editor/velmora_view.h"
+
+#include "app/logic/project_copy.h"
+#include "app/logic/runtime_state.h"
+#include "editor/logic/project_defaults.h"
+#include "gateway/serial_ports.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/command_target.h"
+#include "platform/ui/data_exchange.h"
+#include "platform/ui/edit.h"
+#include "platform/ui/grid_ctrl.h"
+#include "platform/ui/host.h"
+#include "platform/ui/message_box.h"
+#include "res/accelerator_table.h"
+
+int g_bFirstInitDone = 0;
+
+namespace {
+const bool kResetRegistered = RegisterRuntimeReset([] { g_bFirstInitDone = 0; });
+}  // namespace
+
+namespace editor {
+
+using namespace platform::ui;
+
+CVelmoraView::CVelmoraView() : FormView(101)
+{
+    (void)kResetRegistered;
+    Load();  // the vocabulary, in the running language
+
+    // Commands and their enabling.
+    MapCommand(cmd::AddNode, &CVelmoraView::OnEditAddNode);
+    MapCommand(cmd::DeleteNode, &CVelmoraView::OnEditDeleteNode);
+    MapCommand(cmd::DeleteCommand, &CVelmoraView::OnEditDeleteCommand);
+    MapUpdate(cmd::AddCommand, &CVelmoraView::OnUpdateAddCommand);
+    MapUpdate(cmd::AddNode, &CVelmoraView::OnUpdateAddNode);
+    MapUpdate(cmd::DeleteNode, &CVelmoraView::OnUpdateDeleteNode);
+    MapUpdate(cmd::DeleteCommand, &CVelmoraView::OnUpdateDeleteCommand);
+    MapCommand(cmd::MenuAddNode, &CVelmoraView::OnMenuAddNode);
+    MapCommand(cmd::MenuDeleteNode, &CVelmoraView::OnMenuDeleteNode);
+    MapCommand(cmd::MenuDeleteCommand, &CVelmoraView::OnMenuDeleteCommand);
+    MapUpdate(cmd::MenuAddNode, &CVelmoraView::OnUpdateAddNode);
+    MapUpdate(cmd::MenuDeleteNode, &CVelmoraView::OnUpdateDeleteNode);
+    MapUpdate(cmd::MenuAddCommand, &CVelmoraView::OnUpdateAddCommand);
+    MapUpdate(cmd::MenuDeleteCommand, &CVelmoraView::OnUpdateDeleteCommand);
+    MapCommand(cmd::ExportExcel, &CVelmoraView::OnExportExcel);
+    MapCommand(cmd::Debug, &CVelmoraView::OnDebug);
+    MapUpdate(cmd::Debug, &CVelmoraView::OnUpdateDebug);
+    MapUpdate(cmd::SerialConnection, &CVelmoraView::OnUpdateSerialConnection);
+    MapCommand(cmd::EthernetConnection, &CVelmoraView::OnEthernetConnection);
+    MapUpdate(cmd::EthernetConnection, &CVelmoraView::OnUpdateEthernetConnection);
+    MapCommand(cmd::CopyNode, &CVelmoraView::OnCopyNode);
+    MapCommand(cmd::PasteNode, &CVelmoraView::OnPasteNode);
+    MapUpdate(cmd::PasteNode, &CVelmoraView::OnUpdatePasteNode);
+    MapUpdate(cmd::CopyNode, &CVelmoraView::OnUpdateCopyNode);
+    MapCommand(cmd::FilePrint, &CVelmoraView::OnFilePrint);
+    MapCommand(cmd::FilePrintDirect, &CVelmoraView::OnFilePrint);
+    MapCommand(cmd::FilePrintPreview, &CVelmoraView::OnFilePrint);
+
+    // Notifications of the controls.
+    MapNotify(IDC_TREE, NM_RCLICK, &CVelmoraView::OnRclickTree);
+    MapNotify(IDC_COMBO, CBN_KILLFOCUS, &CVelmoraView::OnKillfocusCombo);
+    MapNotify(IDC_EDIT, EN_KILLFOCUS, &CVelmoraView::OnKillfocusEdit);
+    MapNotify(IDC_TREE, TVN_SELCHANGED, &CVelmoraView::OnSelchangedTree);
+    MapNotify(IDC_COMBO, CBN_SELCHANGE, &CVelmoraView::OnSelchangeCombo);
+    MapNotify(IDC_TREE, NM_DBLCLK, &CVelmoraView::OnDblclkTree);
+    MapNotify(IDC_GRID, kGridClick, &CVelmoraView::OnClickGrid);
+}
+
+CVelmoraView::~CVelmoraView() = default;
+
+void CVelmoraView::DoDataExchange(DataExchange& dx)
+{
+    FormView::DoDataExchange(dx);
+    DDX_Control(dx, IDC_EDIT, m_edit);
+    DDX_Control(dx, IDC_COMBO, m_combo);
+    DDX_Control(dx, IDC_TREE, m_tree);
+    DDX_Control(dx, IDC_GRID, m_grid);
+    DDX_Text(dx, IDC_EDIT, m_strEdit);
+}
+
+bool CVelmoraView::PreTranslateKey(unsigned key, std::uint8_t modifiers)
+{
+    if (key == res::key::Return) {
+        Control* focus = GetFocusedControl();
+        if (focus != nullptr && focus->Id() == IDC_EDIT)
+            focus->Show(false);
+    }
+    return FormView::PreTranslateKey(key, modifiers);
+}
+
+bool CVelmoraView::OnCommand(unsigned id)
+{
+    if (id == ID_FILE_NEW)
+        m_bModifiedBeforeNew = g_bModified;  // the command goes on to the document
+    return FormView::OnCommand(id);
+}
+
+void CVelmoraView::ResetConfig()
+{
+    ::ResetConfig(*this, m_config, m_fieldbus);
+}
+
+std::unique_ptr<ProjectRecords> CVelmoraView::BuildSaveObjects() const
+{
+    return ::BuildSaveObjects(m_fieldbus, m_config);
+}
+
+void CVelmoraView::LoadFromDocument(const ProjectRecords& records)
+{
+    ::LoadFromDocument(records, m_fieldbus, m_config);
+    FillTree();
+}
+
+void CVelmoraView::SetGridShape()
+{
+    m_grid->SetRows(kGridRows);
+    m_grid->SetCols(kGridCols);
+    m_grid->SetColWidth(0, kGridColWidth);
+    m_grid->SetColWidth(1, kGridColWidth);
+}
+
+void CVelmoraView::OnInitialUpdate()
+{
+    FormView::OnInitialUpdate();
+    const bool modifiedBeforeNew = m_bModifiedBeforeNew;
+    m_bModifiedBeforeNew = false;
+
+    if (!g_bLoaded) {
+        if (g_bFirstInitDone) {
+            if (AfxMessageBox(kIdRecreateQuestion, MB_OKCANCEL) != IDOK) {
+                // The old project stays, and so do its unsaved changes: the new
+                // document has cleared the flag meanwhile, so it is set again, or
+                // closing would lose the kept edits without a question.
+                g_bModified = g_bModified || modifiedBeforeNew;
+                return;
+            }
+        } else {
+            g_bFirstInitDone = -1;
+        }
+        g_nFieldbusType = 2;
+        ResetConfig();
+        InitTreeRoots();
+        g_arrPortNames.clear();
+        EnumSerialPorts();
+    }
+
+    m_bCanAddNode = false;
+    m_bCanAddCmd = false;
+    m_bCanDeleteNode = false;
+    m_bCanDeleteCmd = false;
+    m_grid->Clear();
+    SetGridShape();
+    g_bUploaded = false;
+    m_nCopyNode = -1;
+    m_nCopySubnet = -1;
+    m_bCopyValid = false;
+}
+
+// ---------------------------------------------------------------------------------
+// Enabling of commands.
+
+void CVelmoraView::OnUpdateAddNode(CommandState& state)
+{
+    state.Enable(m_bCanAddNode);
+}
+
+void CVelmoraView::OnUpdateDeleteNode(CommandState& state)
+{
+    state.Enable(m_bCanDeleteNode);
+}
+
+void CVelmoraView::OnUpdateAddCommand(CommandState& state)
+{
+    state.Enable(m_bCanAddCmd);
+}
+
+void CVelmoraView::OnUpdateDeleteCommand(CommandState& state)
+{
+    state.Enable(m_bCanDeleteCmd);
+}
+
+void CVelmoraView::OnUpdateSerialConnection(CommandState& state)
+{
+    state.Enable(g_nFieldbusType != 4);
+}
+
+void CVelmoraView::OnUpdateEthernetConnection(CommandState& state)
+{
+    state.Enable(g_nFieldbusType == 4);
+}
+
+void CVelmoraView::OnUpdateDebug(CommandState& state)
+{
+    state.Enable(g_nFieldbusType == 3 || g_nFieldbusType == 4 || g_bInterfaceVariant);
+}
+
+void CVelmoraView::OnUpdateCopyNode(CommandState& state)
+{
+    const CString text = m_tree ? m_tree->GetItemText(m_tree->GetSelectedItem()) : CString();
+    state.Enable(text.find_first_of("0123456789") != CString::npos);
+}
+
+void CVelmoraView::OnUpdatePasteNode(CommandState& state)
+{
+    bool parentIsSubnet = false;
+    if (m_tree) {
+        const HTREEITEM parent = m_tree->GetParentItem(m_tree->GetSelectedItem());
+        parentIsSubnet =
+            parent != TVI_NULL && ClassifyTreeItem(*this, m_tree->GetItemText(parent), {}, {}).kind == TreeItemKind::Subnet;
+    }
+    state.Enable(m_bCopyValid && parentIsSubnet);
+}
+
+// ---------------------------------------------------------------------------------
+// Printing: the platform's print dialog; nothing is drawn on the page.
+
+void CVelmoraView::OnFilePrint()
+{
+    PrintRequest request;
+    request.setupOnly = false;
+    GetHost().PrintDialog(request);
+}
+
+}  // namespace editor

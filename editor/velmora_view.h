@@ -1,0 +1,188 @@
+// CVelmoraView: the main view and the owner of the live project. A form on template
+// 101 with the project tree, the property grid, the grid's two hidden in-place
+// editors and the help-text pane. It holds the project's four subnets and its
+// fieldbus side, the editor's vocabulary (its ViewLabels base) and the flags that
+// enable the editing commands. Every dialog that needs the project reaches it as the
+// main window's active view.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "app/logic/project_records.h"
+#include "editor/logic/property_pages.h"
+#include "editor/logic/tree_rules.h"
+#include "editor/logic/view_labels.h"
+#include "platform/ui/form_view.h"
+#include "platform/ui/tree_ctrl.h"
+
+namespace platform::ui {
+class CMSFlexGrid;
+class ComboBox;
+class Edit;
+struct CommandState;
+}  // namespace platform::ui
+
+struct ProjectRecords;
+
+// Set by the first initial update that resets the project (-1), never cleared: from
+// then on File > New asks before it resets.
+extern int g_bFirstInitDone;
+
+namespace editor {
+
+// Controls of form 101.
+inline constexpr int IDC_TREE = 1000;
+inline constexpr int IDC_GRID = 1003;
+inline constexpr int IDC_COMBO = 1004;
+inline constexpr int IDC_EDIT = 1005;
+inline constexpr int IDC_HELP_TEXT = 2014;
+
+// Commands the view handles or enables.
+namespace cmd {
+inline constexpr unsigned AddNode = 32771;
+inline constexpr unsigned DeleteNode = 32772;
+inline constexpr unsigned AddCommand = 32773;
+inline constexpr unsigned DeleteCommand = 32774;
+inline constexpr unsigned SerialConnection = 32775;
+inline constexpr unsigned ExportExcel = 32780;
+inline constexpr unsigned MenuAddNode = 32781;
+inline constexpr unsigned MenuDeleteNode = 32782;
+inline constexpr unsigned MenuAddCommand = 32783;
+inline constexpr unsigned MenuDeleteCommand = 32784;
+inline constexpr unsigned Debug = 32787;
+inline constexpr unsigned EthernetConnection = 32789;
+inline constexpr unsigned CopyNode = 32790;
+inline constexpr unsigned PasteNode = 32791;
+inline constexpr unsigned FilePrint = 57607;
+inline constexpr unsigned FilePrintDirect = 57608;
+inline constexpr unsigned FilePrintPreview = 57609;
+}  // namespace cmd
+
+inline constexpr unsigned kIdRecreateQuestion = 239;  // "To re create a project?"
+
+class CVelmoraView : public platform::ui::FormView, public ViewLabels {
+public:
+    using HTREEITEM = platform::ui::HTREEITEM;
+
+    CVelmoraView();
+    ~CVelmoraView() override;
+
+    // --- Controls, attached by the data exchange when the view is created ---
+    platform::ui::Edit* m_edit = nullptr;
+    platform::ui::ComboBox* m_combo = nullptr;
+    platform::ui::TreeCtrl* m_tree = nullptr;
+    platform::ui::CMSFlexGrid* m_grid = nullptr;
+    CString m_strEdit;  // text of the in-place edit
+
+    HTREEITEM m_hMenuItem = platform::ui::TVI_NULL;  // item of the last context menu; null: the selection
+
+    // --- The live project ---
+    SubnetConfigs m_config;  // serial subnets 0..3, also when the model has fewer
+    FIELDBUS m_fieldbus;
+
+    // --- State of the selection and the editors ---
+    bool m_bBusItemSelected = false;
+    int m_nCopyNode = -1;
+    int m_nCopySubnet = -1;
+    bool m_bCopyValid = false;
+    HTREEITEM m_hFieldbusItem = platform::ui::TVI_NULL;
+    std::array<HTREEITEM, kSubnetCount> m_hSubnetItem{};
+    HTREEITEM m_hCurItem = platform::ui::TVI_NULL;
+    bool m_bPulseOutput = false;
+    int m_nCurCmd = 0;
+    int m_nCurNode = 0;
+    int m_nCol = 0;
+    int m_nRow = 0;
+    bool m_bCanDeleteCmd = false;
+    bool m_bCanDeleteNode = false;
+    bool m_bCanAddNode = false;
+    bool m_bCanAddCmd = false;
+    int m_nPage = kPageFieldbus;
+
+    // --- The project ---
+    // Writes the defaults of a new project into m_config and m_fieldbus.
+    void ResetConfig();
+    // Removes every item and inserts the roots of the family and model; sets the grid
+    // to 24 rows by 2 columns of 4500 twips. A family outside 0..4 changes nothing.
+    void InitTreeRoots();
+    // The roots, then the nodes and commands of m_config; then the grid's size. Does
+    // not select an item nor clear the grid.
+    void FillTree();
+    // The copies to and from the records of the project file.
+    std::unique_ptr<ProjectRecords> BuildSaveObjects() const;
+    void LoadFromDocument(const ProjectRecords& records);
+
+    // After every new or opened document.
+    void OnInitialUpdate() override;
+
+    // The page of the selected tree item (tree selection change).
+    void OnSelchangedTree();
+
+    // Which kind of item and subnet a tree item is (texts of item, parent, grandparent).
+    struct ItemInfo;
+    ItemInfo ClassifyItem(HTREEITEM item) const;
+
+    // --- Enabling of commands ---
+    void OnUpdateAddNode(platform::ui::CommandState& state);
+    void OnUpdateDeleteNode(platform::ui::CommandState& state);
+    void OnUpdateAddCommand(platform::ui::CommandState& state);
+    void OnUpdateDeleteCommand(platform::ui::CommandState& state);
+    void OnUpdateSerialConnection(platform::ui::CommandState& state);
+    void OnUpdateEthernetConnection(platform::ui::CommandState& state);
+    void OnUpdateDebug(platform::ui::CommandState& state);
+    void OnUpdateCopyNode(platform::ui::CommandState& state);
+    void OnUpdatePasteNode(platform::ui::CommandState& state);
+
+    // --- Commands ---
+    void OnDebug();
+    void OnEthernetConnection();
+    // File Print (Ctrl+P), Print Direct and Print Preview: the platform's print dialog;
+    // the view draws nothing on the page.
+    void OnFilePrint();
+
+    // --- Handlers of the editing, in their own files as they are built ---
+    void OnEditAddNode();
+    void OnEditDeleteNode();
+    void OnEditDeleteCommand();
+    void OnMenuAddNode();
+    void OnMenuDeleteNode();
+    void OnMenuDeleteCommand();
+    void OnCopyNode();
+    void OnPasteNode();
+    void OnExportExcel();
+    void OnRclickTree();
+    void OnDblclkTree();
+    void OnKillfocusCombo();
+    void OnKillfocusEdit();
+    void OnSelchangeCombo();
+    void OnClickGrid();
+
+    // File > New passes the view first: remembers whether the project had unsaved
+    // changes before the new document clears the flag.
+    bool OnCommand(unsigned id) override;
+
+    // Enter in the in-place edit hides it; its loss of focus stores the value.
+    bool PreTranslateKey(unsigned key, std::uint8_t modifiers) override;
+
+protected:
+    void DoDataExchange(platform::ui::DataExchange& dx) override;
+
+private:
+    PageContext PageContextNow() const;
+    void ShowPage(const PropertyPage& page);
+    void SetGridShape();
+
+    bool m_bModifiedBeforeNew = false;
+};
+
+struct CVelmoraView::ItemInfo {
+    HTREEITEM item = platform::ui::TVI_NULL;
+    TreeItemKind kind = TreeItemKind::None;
+    int subnet = -1;
+    bool busSide = false;
+    std::uint32_t data = 0;
+};
+
+}  // namespace editor

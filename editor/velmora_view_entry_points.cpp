@@ -1,0 +1,35 @@
+// Handlers that the view's message map names and that are built with the editing of
+// the project: in-place editors, storing values, the context menu, adding, deleting,
+// copying and pasting nodes and commands, user-defined commands, the spreadsheet
+// export, and the two Tool dialogs the view opens. Each is an entry point that does
+// nothing yet; the handler replaces its body here when its behaviour is built.
+#include "editor/velmora_view.h"
+
+namespace editor {
+
+// Adding and deleting nodes.
+void CVelmoraView::OnEditAddNode() {}
+void CVelmoraView::OnEditDeleteNode() {}
+void CVelmoraView::OnMenuAddNode() {}
+void CVelmoraView::OnMenuDeleteNode() {}
+// Deleting commands.
+void CVelmoraView::OnEditDeleteCommand() {}
+void CVelmoraView::OnMenuDeleteCommand() {}
+// Copying and pasting a node.
+void CVelmoraView::OnCopyNode() {}
+void CVelmoraView::OnPasteNode() {}
+// The tree's context menu and the user-defined commands.
+void CVelmoraView::OnRclickTree() {}
+void CVelmoraView::OnDblclkTree() {}
+// The in-place editors, storing and checking a value.
+void CVelmoraView::OnClickGrid() {}
+void CVelmoraView::OnKillfocusCombo() {}
+void CVelmoraView::OnSelchangeCombo() {}
+void CVelmoraView::OnKillfocusEdit() {}
+// Tool > Export EXCEL, Tool > Debug (the debug monitor) and Tool > Ethernet
+// Connection (the target address dialog).
+void CVelmoraView::OnExportExcel() {}
+void CVelmoraView::OnDebug() {}
+void CVelmoraView::OnEthernetConnection() {}
+
+}  // namespace editor
