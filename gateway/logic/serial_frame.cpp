@@ -41,6 +41,15 @@ bool UseLongSubnetForm(int fieldbusType, bool interfaceVariant)
     return fieldbusType == 3 || interfaceVariant;
 }
 
+void StampUserFrame(USERFRAME& frame, int wire, int sequence)
+{
+    frame[0] = kCmdWriteUserFrame;
+    frame[1] = static_cast<uint8_t>(kUserFrameSize - kFrameOverhead);
+    frame[2] = static_cast<uint8_t>(wire);
+    frame[3] = static_cast<uint8_t>(sequence);
+    frame[kUserFrameSize - 1] = FrameSum(frame.bytes.data(), kUserFrameSize - 1);
+}
+
 std::vector<uint8_t> SubnetParams::ToRequest(int wire, bool longForm) const
 {
     const std::size_t count = longForm ? kLongParamCount : kShortParamCount;

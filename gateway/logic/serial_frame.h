@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "app/logic/project_records.h"
+
 // Command bytes of the serial configuration protocol.
 enum SerialCommand : uint8_t {
     kCmdReadInfo = 0x01,
@@ -69,6 +71,11 @@ struct SubnetParams {
     std::vector<uint8_t> ToRequest(int wire, bool longForm) const;
     bool operator==(const SubnetParams&) const = default;
 };
+
+// Makes a user-defined frame ready to send as request 18 to wire subnet `wire`: its
+// command, length, subnet and sequence number (0-based within the subnet) in bytes 0..3
+// and the sum of bytes 0..61 in byte 62.
+void StampUserFrame(USERFRAME& frame, int wire, int sequence);
 
 // One Modbus command as request 10 and the reply to 16 carry it (12 bytes).
 struct CommandRecord {

@@ -35,20 +35,6 @@ protected:
         port2.master.scanRate = "5";
     }
 
-    static void SetCommand(INSTRUCTION& c, const char* slave, const char* function, const char* start,
-                           const char* count, const char* map, const char* bit, const CString& scan,
-                           const CString& swap)
-    {
-        c.slaveAddress = slave;
-        c.functionCode = function;
-        c.startAddress = start;
-        c.count = count;
-        c.mapAddress = map;
-        c.mapBit = bit;
-        c.scanType = scan;
-        c.swap = swap;
-    }
-
     static Bytes ExpectedImage()
     {
         Bytes image(kEthernetImageSize, 0);

@@ -50,6 +50,20 @@ std::string ToHex(const Container& bytes)
     return text;
 }
 
+// The texts of one Modbus command.
+inline void SetCommand(INSTRUCTION& c, const char* slave, const char* function, const char* start, const char* count,
+                       const char* map, const char* bit, const CString& scan, const CString& swap)
+{
+    c.slaveAddress = slave;
+    c.functionCode = function;
+    c.startAddress = start;
+    c.count = count;
+    c.mapAddress = map;
+    c.mapBit = bit;
+    c.scanType = scan;
+    c.swap = swap;
+}
+
 // A clean run-time state, the English labels, and a new project of family 2.
 class GatewayTest : public ::testing::Test {
 protected:

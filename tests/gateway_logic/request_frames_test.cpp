@@ -33,20 +33,6 @@ protected:
         configs[3].protocol = labels.m_strDefineProtocol;
     }
 
-    static void SetCommand(INSTRUCTION& c, const char* slave, const char* function, const char* start,
-                           const char* count, const char* map, const char* bit, const CString& scan,
-                           const CString& swap)
-    {
-        c.slaveAddress = slave;
-        c.functionCode = function;
-        c.startAddress = start;
-        c.count = count;
-        c.mapAddress = map;
-        c.mapBit = bit;
-        c.scanType = scan;
-        c.swap = swap;
-    }
-
     // The requests a serial download of family 2 sends, in order, from the frame buffers.
     std::vector<std::string> DownloadRequests()
     {

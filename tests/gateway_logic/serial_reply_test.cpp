@@ -135,7 +135,8 @@ TEST_F(SerialReplyTest, RefusedUploadRepliesStoreNothing)
         {"16 with a length of no whole record", Frame(0x16, Concat({{1}, Bytes(11, 0)})), 1, false},
         {"16 longer than what arrived", [] {
              Bytes reply = Frame(0x16, Concat({{1}, Record(0, 1)}));
-             reply.resize(reply.size() - 2);
+             reply.pop_back();
+             reply.pop_back();
              return reply;
          }(),
          1, false},
@@ -213,6 +214,18 @@ TEST_F(SerialReplyTest, UserFrameReplies)
     EXPECT_EQ(stored, USERFRAME{});
     EXPECT_TRUE(ParseUserFrameReply(frame.data(), 63, 3, stored));
     EXPECT_EQ(stored.bytes[62], 0x11);
+}
+
+TEST(UserFrameTest, StampedFrameIsAWholeRequest18)
+{
+    USERFRAME frame;
+    frame[0] = 0x1A;
+    frame[10] = 0x40;
+    frame[62] = 0x99;
+    StampUserFrame(frame, 3, 1);
+    EXPECT_EQ(ToHex(std::span(frame.bytes).first(4)), "18 3C 03 01");
+    EXPECT_EQ(frame[62], 0x98);  // 18 + 3C + 03 + 01 + 40
+    EXPECT_TRUE(IsAcknowledgement(Hex("18 00 18").data(), 3, 0x18));
 }
 
 }  // namespace
