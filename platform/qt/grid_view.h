@@ -1,0 +1,62 @@
+// The grid control drawn by Qt: a table view on a table model that asks the grid
+// model for each cell's text, colour and alignment when it paints, so a grid of tens
+// of thousands of coloured cells costs no item objects. Clicks, presses and releases
+// go to the grid model's entry points, which select the cell before the event.
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QTableView>
+
+#include "platform/qt/control_widget.h"
+#include "platform/ui/grid_ctrl.h"
+
+namespace velmora::qt {
+
+// Makes the grid's widget maker known to the widget factory.
+void RegisterGridView();
+
+class GridAdapter : public QAbstractTableModel {
+public:
+    GridAdapter(platform::ui::CMSFlexGrid& grid, QObject* parent);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    // The grid's rows, columns or every cell changed.
+    void Reset();
+    void CellChanged(int row, int col);
+
+private:
+    platform::ui::CMSFlexGrid& m_grid;
+};
+
+class GridWidget : public ControlWidget {
+public:
+    GridWidget(platform::ui::CMSFlexGrid& grid, QWidget* parent, const DialogUnits& units);
+    ~GridWidget() override;
+
+    QTableView* View() const { return m_view; }
+    GridAdapter* Adapter() const { return m_cells; }
+
+    // Twips (1440 per inch) in the widget's pixels.
+    int TwipsToPixelsX(long twips) const;
+    int TwipsToPixelsY(long twips) const;
+
+protected:
+    void SyncContent(platform::ui::Change what) override;
+
+private:
+    class Table;
+    void SyncSizes();
+    void SyncCurrent();
+    void Scrolled();
+
+    platform::ui::CMSFlexGrid& m_grid;
+    QTableView* m_view;
+    GridAdapter* m_cells;
+    int m_cellToken = 0;
+};
+
+}  // namespace velmora::qt
