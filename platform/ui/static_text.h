@@ -1,0 +1,21 @@
+// A static text label. With cs::Notify it reports clicks (STN_CLICKED); it never
+// takes the focus.
+#pragma once
+
+#include "platform/ui/control.h"
+
+namespace platform::ui {
+
+class StaticText : public Control {
+public:
+    using Control::Control;
+    bool CanTakeFocus() const override { return false; }
+    int SetFocusCode() const override { return kNoNotification; }
+    int KillFocusCode() const override { return kNoNotification; }
+
+    // A person clicks the label: STN_CLICKED when it has cs::Notify.
+    bool PersonClick();
+    bool PersonDoubleClick();
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,213 @@
+// A window of the program: a dialog, a form view or the main window. It owns its
+// controls (built from its template in res/), maps (control id, notification code)
+// to member functions - the shape of a message map, without macros - keeps its
+// timers, and takes a person's input through the same entry points for tests and the
+// Qt backend: Click, ChooseComboItem, TypeText, SetFocus, PressKey, PressEnter,
+// PressEscape, CloseBox.
+//
+//     CDDevice::CDDevice() : Dialog(161) {
+//         MapNotify(1032, BN_CLICKED, &CDDevice::OnCancelButton);
+//     }
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/command_target.h"
+#include "platform/ui/control.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/observer_list.h"
+#include "platform/ui/ui_constants.h"
+#include "res/dialog_template.h"
+
+namespace platform::ui {
+
+class Button;
+class CheckListBox;
+class ComboBox;
+class Edit;
+class IpAddress;
+class ListBox;
+class Picture;
+class ProgressBar;
+class ReportList;
+class StaticText;
+
+enum class WindowChange {
+    Caption,
+    Geometry,
+    Visible,
+    Enabled,
+    ControlAdded,
+    ControlChanged,  // see WindowEvent::controlChange
+    Ended,           // a dialog's EndDialog
+    Destroyed,
+};
+
+struct WindowEvent {
+    WindowChange what;
+    Control* control = nullptr;           // ControlAdded, ControlChanged
+    Change controlChange = Change::Text;  // ControlChanged
+};
+
+// Makes the control of a template entry; registered for kinds the platform does not
+// build itself (tree, grid, custom classes). Returns nullptr to decline.
+using ControlFactory = std::function<std::unique_ptr<Control>(Window&, const res::ControlTemplate&)>;
+void RegisterControlFactory(ControlKind kind, ControlFactory factory);
+
+class Window : public CommandTarget {
+public:
+    // templateId 0: a window without a template (the main window).
+    explicit Window(unsigned templateId = 0, Window* parent = nullptr);
+    ~Window() override;
+
+    unsigned TemplateId() const { return m_templateId; }
+    // The template in the running language (nullptr without one).
+    const res::DialogTemplate* Template() const;
+    Window* Parent() const { return m_parent; }
+    void SetParent(Window* parent) { m_parent = parent; }
+
+    // Builds the controls of the template, once; the caption and size come from it
+    // too. Dialogs and views call it when they are created.
+    void CreateControls();
+    bool ControlsCreated() const { return m_created; }
+    // Makes the control of one template entry. The default asks the registered
+    // factories, then builds the platform's own kinds; a window overrides it to
+    // place a control class of its own.
+    virtual std::unique_ptr<Control> CreateControl(const res::ControlTemplate& tmpl);
+    // Adds a control made by the caller (also after CreateControls).
+    Control& AddControl(std::unique_ptr<Control> control);
+
+    Control* FindControl(int id) const;
+    template <class T>
+    T* Find(int id) const
+    {
+        return dynamic_cast<T*>(FindControl(id));
+    }
+    // The control `id` as T; throws std::out_of_range when there is none of that type.
+    template <class T>
+    T& Get(int id) const
+    {
+        if (T* c = Find<T>(id))
+            return *c;
+        ThrowMissing(id);
+    }
+    Button& GetButton(int id) const;
+    ComboBox& GetCombo(int id) const;
+    Edit& GetEdit(int id) const;
+    StaticText& GetStatic(int id) const;
+    ListBox& GetListBox(int id) const;
+    CheckListBox& GetCheckListBox(int id) const;
+    ReportList& GetReportList(int id) const;
+    ProgressBar& GetProgress(int id) const;
+    IpAddress& GetIpAddress(int id) const;
+    Picture& GetPicture(int id) const;
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return m_controls; }
+
+    // Text of a control (GetDlgItemText / SetDlgItemText).
+    std::string GetItemText(int id) const;
+    void SetItemText(int id, const std::string& text);
+
+    const std::string& Caption() const { return m_caption; }
+    void SetCaption(const std::string& caption);
+    // Dialog units for dialogs and views, pixels for the main window.
+    const Rect& Geometry() const { return m_geometry; }
+    void SetGeometry(const Rect& geometry);
+    bool IsVisible() const { return m_visible; }
+    void Show(bool show = true);
+    bool IsEnabled() const { return m_enabled; }
+    void EnableWindow(bool enable = true);
+
+    // --- Notifications ------------------------------------------------------
+    template <class D>
+    void MapNotify(int id, int code, void (D::*handler)())
+    {
+        D* self = static_cast<D*>(this);
+        MapNotify(id, code, [self, handler](const Notification&) { (self->*handler)(); });
+    }
+    template <class D>
+    void MapNotify(int id, int code, void (D::*handler)(const Notification&))
+    {
+        D* self = static_cast<D*>(this);
+        MapNotify(id, code, [self, handler](const Notification& n) { (self->*handler)(n); });
+    }
+    void MapNotify(int id, int code, std::function<void(const Notification&)> handler);
+    bool HasNotifyHandler(int id, int code) const;
+    // Delivers a notification to its handler. A button click (BN_CLICKED) without a
+    // handler is tried as a command of this window. Runs as a handler: kill-focus of
+    // controls hidden meanwhile comes when it returns.
+    void Dispatch(const Notification& notification);
+
+    // --- Timers ---------------------------------------------------------------
+    void SetTimer(unsigned id, unsigned milliseconds);
+    void KillTimer(unsigned id);
+    bool HasTimer(unsigned id) const { return m_timers.count(id) != 0; }
+    const std::map<unsigned, unsigned>& Timers() const { return m_timers; }
+    // Called by the host when timer `id` is due.
+    void FireTimer(unsigned id);
+
+    // --- A person's input -------------------------------------------------------
+    // Each returns false when the input could not reach its control (none with that
+    // id, disabled, hidden, or of another kind).
+    bool Click(int id);
+    bool DoubleClick(int id);
+    bool ChooseComboItem(int id, int index);
+    bool TypeText(int id, const std::string& text);
+    bool SetFocus(int id);
+    // Keys: first PreTranslateKey, then Tab, Enter and Escape as dialogs handle them.
+    bool PressKey(unsigned key, std::uint8_t modifiers = 0);
+    bool PressEnter();
+    bool PressEscape();
+    // The close box of the window's caption.
+    void CloseBox();
+
+    // The focused control when it is one of this window's.
+    Control* GetFocusedControl() const;
+
+    // A message box owned by this window (caption: the application's title when
+    // empty). Takes the focus first (see FocusManager).
+    int MessageBox(const std::string& text, const std::string& caption = {}, unsigned type = MB_OK);
+
+    // --- Observers --------------------------------------------------------------
+    using Observer = ObserverList<Window&, const WindowEvent&>::Observer;
+    int Subscribe(Observer observer) { return m_observers.Subscribe(std::move(observer)); }
+    void Unsubscribe(int token) { m_observers.Unsubscribe(token); }
+
+    // Called by controls.
+    void ControlChanged(Control& control, Change what);
+
+    // Returns true when the key was used up (the main view's Enter filter). Asked
+    // for this window, then for its parents, before the key does anything else.
+    virtual bool PreTranslateKey(unsigned key, std::uint8_t modifiers);
+
+protected:
+    virtual void OnTimer(unsigned id);
+    // Enter, Escape and the close box; dialogs send IDOK / IDCANCEL.
+    virtual bool OnEnterKey();
+    virtual bool OnEscapeKey();
+    virtual void OnCloseBox();
+
+    void NotifyObservers(const WindowEvent& event) { m_observers.Notify(*this, event); }
+    void MoveFocusToNextTabStop(bool backwards);
+
+private:
+    [[noreturn]] void ThrowMissing(int id) const;
+
+    unsigned m_templateId;
+    Window* m_parent;
+    bool m_created = false;
+    std::string m_caption;
+    Rect m_geometry;
+    bool m_visible = false;
+    bool m_enabled = true;
+    std::vector<std::unique_ptr<Control>> m_controls;
+    std::map<std::pair<int, int>, std::function<void(const Notification&)>> m_notify;
+    std::map<unsigned, unsigned> m_timers;  // id -> milliseconds
+    ObserverList<Window&, const WindowEvent&> m_observers;
+};
+
+}  // namespace platform::ui
