@@ -79,6 +79,17 @@ void CVelmoraView::DoDataExchange(DataExchange& dx)
     DDX_Text(dx, IDC_EDIT, m_strEdit);
 }
 
+bool CVelmoraView::AttachControls()
+{
+    if (m_tree == nullptr) {
+        m_edit = Find<Edit>(IDC_EDIT);
+        m_combo = Find<ComboBox>(IDC_COMBO);
+        m_tree = Find<TreeCtrl>(IDC_TREE);
+        m_grid = Find<CMSFlexGrid>(IDC_GRID);
+    }
+    return m_edit && m_combo && m_tree && m_grid;
+}
+
 bool CVelmoraView::PreTranslateKey(unsigned key, std::uint8_t modifiers)
 {
     if (key == res::key::Return) {
@@ -123,6 +134,8 @@ void CVelmoraView::SetGridShape()
 void CVelmoraView::OnInitialUpdate()
 {
     FormView::OnInitialUpdate();
+    if (!AttachControls())
+        return;
     const bool modifiedBeforeNew = m_bModifiedBeforeNew;
     m_bModifiedBeforeNew = false;
 
@@ -197,14 +210,14 @@ void CVelmoraView::OnUpdateDebug(CommandState& state)
 
 void CVelmoraView::OnUpdateCopyNode(CommandState& state)
 {
-    const CString text = m_tree ? m_tree->GetItemText(m_tree->GetSelectedItem()) : CString();
+    const CString text = AttachControls() ? m_tree->GetItemText(m_tree->GetSelectedItem()) : CString();
     state.Enable(text.find_first_of("0123456789") != CString::npos);
 }
 
 void CVelmoraView::OnUpdatePasteNode(CommandState& state)
 {
     bool parentIsSubnet = false;
-    if (m_tree) {
+    if (AttachControls()) {
         const HTREEITEM parent = m_tree->GetParentItem(m_tree->GetSelectedItem());
         parentIsSubnet =
             parent != TVI_NULL && ClassifyTreeItem(*this, m_tree->GetItemText(parent), {}, {}).kind == TreeItemKind::Subnet;

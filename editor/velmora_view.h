@@ -170,6 +170,9 @@ protected:
     void DoDataExchange(platform::ui::DataExchange& dx) override;
 
 private:
+    // Attaches the control members once the form's controls exist (also before the
+    // first data exchange: a project may be opened before the initial update).
+    bool AttachControls();
     PageContext PageContextNow() const;
     void ShowPage(const PropertyPage& page);
     void SetGridShape();

@@ -44,6 +44,8 @@ void CVelmoraView::ShowPage(const PropertyPage& page)
 
 void CVelmoraView::OnSelchangedTree()
 {
+    if (!AttachControls())
+        return;
     const ItemInfo info = ClassifyItem(m_tree->GetSelectedItem());
     int s = 0;
     if (info.subnet >= 0) {

@@ -12,7 +12,7 @@ using namespace platform::ui;
 void CVelmoraView::InitTreeRoots()
 {
     const auto roots = TreeRootsFor(g_nFieldbusType, g_nDeviceModel, *this);
-    if (!roots)
+    if (!roots || !AttachControls())
         return;
     m_tree->DeleteAllItems();
     m_hFieldbusItem = TVI_NULL;
@@ -30,6 +30,8 @@ void CVelmoraView::InitTreeRoots()
 
 void CVelmoraView::FillTree()
 {
+    if (!AttachControls())
+        return;
     if (!TreeRootsFor(g_nFieldbusType, g_nDeviceModel, *this)) {
         SetGridShape();
         return;
