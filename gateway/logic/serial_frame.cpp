@@ -19,6 +19,25 @@ std::vector<uint8_t> MakeSerialFrame(uint8_t command, std::span<const uint8_t> d
     return frame;
 }
 
+std::optional<SerialFrame> SerialFrame::Decode(const uint8_t* bytes, std::size_t size)
+{
+    const std::size_t frameSize = AnnouncedFrameSize(bytes, size);
+    if (frameSize == 0 || size < frameSize || bytes[frameSize - 1] != FrameSum(bytes, frameSize - 1))
+        return std::nullopt;
+    return SerialFrame{bytes[0], std::vector<uint8_t>(bytes + 2, bytes + frameSize - 1)};
+}
+
+std::vector<uint8_t> MakeAcknowledgement(uint8_t command)
+{
+    return MakeSerialFrame(command, {});
+}
+
+std::vector<uint8_t> MakeNegativeReply(uint8_t command, uint8_t error1, uint8_t error2)
+{
+    const uint8_t errors[] = {error1, error2};
+    return MakeSerialFrame(static_cast<uint8_t>(command | kNegativeReplyBit), errors);
+}
+
 std::size_t AnnouncedFrameSize(const uint8_t* bytes, std::size_t size)
 {
     if (size < 2)

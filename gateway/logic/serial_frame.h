@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,23 @@ uint8_t FrameSum(const uint8_t* bytes, std::size_t count);
 
 // A whole frame: command, length, data and checksum.
 std::vector<uint8_t> MakeSerialFrame(uint8_t command, std::span<const uint8_t> data);
+
+// One frame of the protocol, taken apart.
+struct SerialFrame {
+    uint8_t command = 0;
+    std::vector<uint8_t> data;  // at most 255 bytes
+
+    std::vector<uint8_t> Encode() const { return MakeSerialFrame(command, data); }
+    // The frame at the start of `size` received bytes, when all the bytes its length
+    // byte announces are there and its checksum matches.
+    static std::optional<SerialFrame> Decode(const uint8_t* bytes, std::size_t size);
+    bool operator==(const SerialFrame&) const = default;
+};
+
+// [cmd 00 cmd], the gateway's plain acknowledgement.
+std::vector<uint8_t> MakeAcknowledgement(uint8_t command);
+// [cmd|80 02 e1 e2 sum], the gateway's negative reply.
+std::vector<uint8_t> MakeNegativeReply(uint8_t command, uint8_t error1, uint8_t error2);
 
 // The number of bytes the frame at `bytes` announces by its own length byte (L + 3),
 // or 0 while fewer than two bytes have arrived.

@@ -216,6 +216,21 @@ TEST_F(SerialReplyTest, UserFrameReplies)
     EXPECT_EQ(stored.bytes[62], 0x11);
 }
 
+TEST(SerialFrameTest, FramesAreTakenApartOnlyWhenWhole)
+{
+    EXPECT_EQ(ToHex(MakeAcknowledgement(0x03)), "03 00 03");
+    EXPECT_EQ(ToHex(MakeNegativeReply(0x03, 0x12, 0x34)), "83 02 12 34 CB");
+    const Bytes info = Frame(0x15, {1, 0, 0x1E});
+    EXPECT_EQ(ToHex(info), "15 03 01 00 1E 37");
+    const auto frame = SerialFrame::Decode(info.data(), info.size());
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(*frame, (SerialFrame{0x15, {1, 0, 0x1E}}));
+    EXPECT_EQ(frame->Encode(), info);
+    EXPECT_FALSE(SerialFrame::Decode(info.data(), info.size() - 1));
+    EXPECT_FALSE(SerialFrame::Decode(WithLastByte(info, 1).data(), info.size()));
+    EXPECT_FALSE(SerialFrame::Decode(info.data(), 1));
+}
+
 TEST(UserFrameTest, StampedFrameIsAWholeRequest18)
 {
     USERFRAME frame;
