@@ -1,0 +1,241 @@
+#include "app/velmora_doc.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+#include "app/d_save.h"
+#include "app/logic/project_file.h"
+#include "app/logic/project_view.h"
+#include "app/logic/runtime_state.h"
+#include "app/logic/text_codec.h"
+#include "app/velmora_doc_file.h"
+#include "platform/sys/settings.h"
+#include "platform/ui/host.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/ui_constants.h"
+#include "platform/ui/window.h"
+#include "res/string_table.h"
+
+namespace ui = platform::ui;
+
+namespace {
+constexpr unsigned kDocTemplateString = 182;  // "Velmora\n\nModbus\nConfig File(*.chg)\n.chg\n..."
+constexpr char kRecentSection[] = "Recent File List";
+constexpr std::size_t kRecentFiles = 4;
+
+bool Chinese() { return res::CurrentLanguage() == res::Language::Chinese; }
+
+std::string UntitledTitle() { return Chinese() ? "无标题" : "Untitled"; }
+
+std::string OpenFailedMessage(const std::string& path, const std::string& reason)
+{
+    return Chinese() ? "无法打开“" + path + "”。\n" + reason : "Cannot open \"" + path + "\".\n" + reason;
+}
+
+std::string SaveFailedMessage(const std::string& path, const std::string& reason)
+{
+    return Chinese() ? "无法保存“" + path + "”。\n" + reason + "\n磁盘上的文件保持不变。"
+                     : "Cannot save \"" + path + "\".\n" + reason + "\nThe file on the disk was left as it was.";
+}
+
+void ShowError(const std::string& text) { ui::AfxMessageBox(text, ui::MB_OK | ui::MB_ICONEXCLAMATION); }
+
+// Field `index` of the document template string.
+std::string TemplateField(int index)
+{
+    const std::string all = res::LoadString(kDocTemplateString);
+    std::size_t start = 0;
+    for (int i = 0; i < index; ++i) {
+        start = all.find('\n', start);
+        if (start == std::string::npos)
+            return {};
+        ++start;
+    }
+    return all.substr(start, all.find('\n', start) - start);
+}
+}  // namespace
+
+CVelmoraDoc::CVelmoraDoc()
+{
+    MapCommand(ui::ID_FILE_NEW, &CVelmoraDoc::OnFileNew);
+    MapCommand(ui::ID_FILE_OPEN, &CVelmoraDoc::OnFileOpen);
+    MapCommand(ui::ID_FILE_SAVE, &CVelmoraDoc::OnFileSave);
+    MapCommand(ui::ID_FILE_SAVE_AS, &CVelmoraDoc::OnFileSaveAs);
+}
+
+bool CVelmoraDoc::OnNewDocument()
+{
+    m_pathName.clear();
+    g_bModified = false;
+    g_bLoaded = g_bUploaded;
+    return true;
+}
+
+void CVelmoraDoc::OnFileNew()
+{
+    if (!OnNewDocument())
+        return;
+    SetTitle(UntitledTitle());
+    if (m_view)
+        m_view->OnInitialUpdate();
+}
+
+void CVelmoraDoc::OnFileOpen()
+{
+    ui::FileDialogRequest request;
+    request.open = true;
+    request.filter = FileFilter();
+    request.defaultExt = "chg";
+    request.fileMustExist = true;
+    request.owner = m_frame;
+    if (const auto path = ui::GetHost().FileDialog(request))
+        OpenDocumentFile(*path);
+}
+
+bool CVelmoraDoc::OpenDocumentFile(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    if (!ReadWholeFile(path, bytes, reason)) {
+        ShowError(OpenFailedMessage(path, reason));
+        return false;
+    }
+    if (!bytes.empty()) {
+        auto content = std::make_unique<ProjectFileContent>();
+        ChgError error;
+        if (!ReadProjectFile(bytes, CodePage(), *content, error)) {
+            ShowError(OpenFailedMessage(path, ChgErrorMessage(error)));
+            return false;
+        }
+        // The whole file has been read and checked: only now does the project change.
+        g_nFieldbusType = content->family;
+        if (content->modeFlags) {
+            g_bDataFilterMode = content->modeFlags->dataFilterMode;
+            g_bInterfaceVariant = content->modeFlags->interfaceVariant;
+        }
+        if (m_view)
+            m_view->LoadFromDocument(content->records);
+        g_bLoaded = true;
+        g_bModified = false;
+    }
+    SetPathName(path);
+    if (m_view)
+        m_view->OnInitialUpdate();
+    return true;
+}
+
+void CVelmoraDoc::OnFileSave()
+{
+    if (m_pathName.empty())
+        OnFileSaveAs();
+    else
+        DoSave(m_pathName);
+}
+
+void CVelmoraDoc::OnFileSaveAs()
+{
+    ui::FileDialogRequest request;
+    request.open = false;
+    request.filter = FileFilter();
+    request.defaultExt = "chg";
+    request.fileName = m_pathName.empty() ? m_title + TemplateField(4) : m_pathName;
+    request.overwritePrompt = true;
+    request.owner = m_frame;
+    if (const auto path = ui::GetHost().FileDialog(request))
+        DoSave(WithDefaultExtension(*path));
+}
+
+bool CVelmoraDoc::DoSave(const std::string& path)
+{
+    if (!WriteTo(path))
+        return false;
+    SetPathName(path);
+    return true;
+}
+
+bool CVelmoraDoc::SaveProjectTo(const std::string& path)
+{
+    if (!WriteTo(path))
+        return false;
+    AddToRecentFileList(path);
+    return true;
+}
+
+bool CVelmoraDoc::WriteTo(const std::string& path)
+{
+    if (!m_view)
+        return false;
+    const auto records = m_view->BuildSaveObjects();
+    std::vector<std::uint8_t> bytes;
+    ChgError error;
+    if (!WriteProjectFile(g_nFieldbusType, *records, bytes, error)) {
+        ShowError(SaveFailedMessage(path, ChgErrorMessage(error)));
+        return false;
+    }
+    std::string reason;
+    if (!WriteFileReplacing(path, bytes, reason)) {
+        ShowError(SaveFailedMessage(path, reason));
+        return false;
+    }
+    g_bModified = false;
+    return true;
+}
+
+bool CVelmoraDoc::SaveModifiedOnClose()
+{
+    if (!g_bModified)
+        return true;
+    CDSave prompt(*this);
+    return prompt.DoModal() == ui::IDOK;
+}
+
+void CVelmoraDoc::SetPathName(const std::string& path)
+{
+    m_pathName = path;
+    SetTitle(std::filesystem::path(path).filename().string());
+    AddToRecentFileList(path);
+}
+
+void CVelmoraDoc::SetTitle(const std::string& title)
+{
+    m_title = title;
+    if (m_frame)
+        m_frame->SetCaption(m_title + " - " + ui::AppTitle());
+}
+
+void CVelmoraDoc::AddToRecentFileList(const std::string& path)
+{
+    std::error_code ec;
+    std::string full = std::filesystem::absolute(path, ec).lexically_normal().string();
+    if (ec)
+        full = path;
+    platform::Settings& settings = platform::Settings::Instance();
+    std::vector<std::string> files{full};
+    for (std::size_t i = 1; i <= kRecentFiles; ++i) {
+        const std::string file = settings.GetString(kRecentSection, "File" + std::to_string(i));
+        if (!file.empty() && file != full && files.size() < kRecentFiles)
+            files.push_back(file);
+    }
+    settings.ClearSection(kRecentSection);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        settings.SetString(kRecentSection, "File" + std::to_string(i + 1), files[i]);
+    settings.Save();  // the list is a convenience: a profile that cannot be written costs nothing else
+}
+
+std::string CVelmoraDoc::CodePage()
+{
+    const std::string setting = platform::Settings::Instance().GetString("Settings", "CodePage");
+    return setting.empty() ? DefaultCodePage(res::CurrentLanguage()) : setting;
+}
+
+std::string CVelmoraDoc::WithDefaultExtension(const std::string& path)
+{
+    return std::filesystem::path(path).filename().has_extension() ? path : path + TemplateField(4);
+}
+
+std::string CVelmoraDoc::FileFilter()
+{
+    // "Config File(*.chg)|*.chg||"
+    return TemplateField(3) + "|*" + TemplateField(4) + "||";
+}
