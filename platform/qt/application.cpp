@@ -1,0 +1,54 @@
+#include "platform/qt/application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "platform/qt/automation.h"
+#include "platform/qt/frame_widget.h"
+#include "platform/qt/label_widget.h"
+#include "platform/qt/qt_host.h"
+#include "platform/ui/host.h"
+
+// The icons are compiled into a static library: their registration is pulled in here.
+static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+
+namespace velmora::qt {
+
+struct Application::Impl {
+    Impl(int& argc, char** argv) : app(argc, argv)
+    {
+        QApplication::setApplicationName(QStringLiteral("velmora"));
+        QApplication::setDesktopFileName(QStringLiteral("velmora"));
+        QApplication::setWindowIcon(ResourceIcon("velmora"));
+        previous = platform::ui::SetHost(&host);
+        if (Automation::FromEnvironment(automation))
+            automation.Attach(host);
+    }
+    ~Impl()
+    {
+        delete host.Frame();
+        platform::ui::SetHost(previous);
+    }
+
+    QApplication app;
+    QtHost host;
+    Automation automation;
+    platform::ui::Host* previous = nullptr;
+};
+
+Application::Application(int& argc, char** argv)
+{
+    InitIconResources();
+    m_impl = std::make_unique<Impl>(argc, argv);
+}
+
+Application::~Application() = default;
+
+int Application::Exec()
+{
+    if (m_impl->host.FrameHasClosed())
+        return 0;
+    return QApplication::exec();
+}
+
+}  // namespace velmora::qt

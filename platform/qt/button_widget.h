@@ -1,0 +1,35 @@
+// Push buttons, check boxes, radio buttons and group boxes.
+#pragma once
+
+#include <QAbstractButton>
+#include <QGroupBox>
+
+#include "platform/qt/control_widget.h"
+#include "platform/ui/button.h"
+
+namespace velmora::qt {
+
+class ButtonWidget : public ControlWidget {
+public:
+    ButtonWidget(platform::ui::Button& button, QWidget* parent, const DialogUnits& units);
+
+protected:
+    void SyncContent(platform::ui::Change what) override;
+
+private:
+    platform::ui::Button& m_button;
+    QAbstractButton* m_qt;
+};
+
+class GroupBoxWidget : public ControlWidget {
+public:
+    GroupBoxWidget(platform::ui::Control& control, QWidget* parent, const DialogUnits& units);
+
+protected:
+    void SyncContent(platform::ui::Change what) override;
+
+private:
+    QGroupBox* m_box;
+};
+
+}  // namespace velmora::qt

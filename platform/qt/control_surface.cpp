@@ -1,0 +1,185 @@
+#include "platform/qt/control_surface.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+#include "platform/qt/widget_factory.h"
+#include "res/accelerator_table.h"
+
+namespace velmora::qt {
+
+using platform::ui::Control;
+using platform::ui::WindowChange;
+using platform::ui::WindowEvent;
+
+ControlSurface::ControlSurface(platform::ui::Window& window, QWidget* container, const DialogUnits& units)
+    : QObject(container), m_window(window), m_container(container), m_units(units)
+{
+    for (const auto& control : window.Controls())
+        AddWidget(*control);
+    m_token = window.Subscribe([this](platform::ui::Window&, const WindowEvent& event) {
+        if (event.what == WindowChange::ControlAdded && event.control)
+            AddWidget(*event.control);
+        else if (event.what == WindowChange::Destroyed)
+            m_windowGone = true;
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    Watch(container);
+}
+
+ControlSurface::~ControlSurface()
+{
+    if (!m_windowGone)
+        m_window.Unsubscribe(m_token);
+}
+
+void ControlSurface::AddWidget(Control& control)
+{
+    if (!m_container)
+        return;
+    std::unique_ptr<ControlWidget> widget = MakeControlWidget(control, m_container, m_units);
+    QWidget* w = widget->Widget();
+    // Tab stops are the model's; Qt's own Tab chain is not used (see eventFilter),
+    // but a click still gives a focusable control the focus.
+    if (!control.CanTakeFocus())
+        w->setFocusPolicy(Qt::NoFocus);
+    else if (w->focusPolicy() == Qt::NoFocus || w->focusPolicy() == Qt::TabFocus)
+        w->setFocusPolicy(Qt::StrongFocus);
+    // The name screen readers announce for a field: the label in front of it.
+    if (control.Kind() == res::ControlKind::Static)
+        m_lastLabel = WithoutMnemonic(ToQt(control.Text()));
+    else if (control.Kind() != res::ControlKind::GroupBox && control.Kind() != res::ControlKind::Picture) {
+        if (control.Text().empty() || control.Kind() == res::ControlKind::ComboBox ||
+            control.Kind() == res::ControlKind::Edit)
+            widget->SetAccessibleLabel(m_lastLabel);
+        m_lastLabel.clear();
+    }
+    widget->SyncAll();
+    if (m_container->isVisible() && control.IsVisible())
+        w->show();
+    Watch(w);
+    for (QWidget* child : w->findChildren<QWidget*>())
+        Watch(child);
+    m_widgets.push_back(std::move(widget));
+}
+
+void ControlSurface::Watch(QWidget* widget) { widget->installEventFilter(this); }
+
+ControlWidget* ControlSurface::Find(int id) const
+{
+    for (const auto& w : m_widgets)
+        if (w->Alive() && w->Model().Id() == id)
+            return w.get();
+    return nullptr;
+}
+
+QWidget* ControlSurface::WidgetOf(int id) const
+{
+    ControlWidget* w = Find(id);
+    return w ? w->Widget() : nullptr;
+}
+
+ControlWidget* ControlSurface::Owning(QWidget* widget) const
+{
+    for (; widget && widget != m_container; widget = widget->parentWidget())
+        for (const auto& w : m_widgets)
+            if (w->Widget() == widget)
+                return w->Alive() ? w.get() : nullptr;
+    return nullptr;
+}
+
+void ControlSurface::ShowModelFocus()
+{
+    if (!Alive())
+        return;
+    if (Control* focus = m_window.GetFocusedControl())
+        if (ControlWidget* w = Find(focus->Id()))
+            w->Sync(platform::ui::Change::Focus);
+}
+
+void ControlSurface::FocusChanged(QWidget* now)
+{
+    if (!Alive() || !now)
+        return;
+    ControlWidget* w = Owning(now);
+    if (!w || w->Syncing() || w->Model().HasFocus())
+        return;
+    // A click (or Qt) gave the widget the focus: the model moves its focus, the old
+    // control's kill-focus running first.
+    const int id = w->Model().Id();
+    m_window.SetFocus(id);
+}
+
+unsigned ControlSurface::ModelKey(int qtKey)
+{
+    namespace key = res::key;
+    if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
+        return static_cast<unsigned>('A' + (qtKey - Qt::Key_A));
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        return static_cast<unsigned>('0' + (qtKey - Qt::Key_0));
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return key::F1 + static_cast<unsigned>(qtKey - Qt::Key_F1);
+    switch (qtKey) {
+    case Qt::Key_Backspace: return key::Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return key::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key::Return;
+    case Qt::Key_Escape: return key::Escape;
+    case Qt::Key_Space: return key::Space;
+    case Qt::Key_PageUp: return key::PageUp;
+    case Qt::Key_PageDown: return key::PageDown;
+    case Qt::Key_End: return key::End;
+    case Qt::Key_Home: return key::Home;
+    case Qt::Key_Left: return key::Left;
+    case Qt::Key_Up: return key::Up;
+    case Qt::Key_Right: return key::Right;
+    case Qt::Key_Down: return key::Down;
+    case Qt::Key_Insert: return key::Insert;
+    case Qt::Key_Delete: return key::Delete;
+    default: return 0;
+    }
+}
+
+std::uint8_t ControlSurface::ModelModifiers(Qt::KeyboardModifiers modifiers)
+{
+    std::uint8_t m = res::mod::None;
+    if (modifiers & Qt::ShiftModifier)
+        m |= res::mod::Shift;
+    if (modifiers & Qt::ControlModifier)
+        m |= res::mod::Ctrl;
+    if (modifiers & Qt::AltModifier)
+        m |= res::mod::Alt;
+    return m;
+}
+
+bool ControlSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !Alive())
+        return QObject::eventFilter(watched, event);
+    auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const int qtKey = keyEvent->key();
+    const unsigned key = ModelKey(qtKey);
+    std::uint8_t modifiers = ModelModifiers(keyEvent->modifiers() & ~Qt::KeypadModifier);
+    if (qtKey == Qt::Key_Backtab)
+        modifiers |= res::mod::Shift;
+    const bool dialogKey = key == res::key::Tab || key == res::key::Return || key == res::key::Escape;
+    const bool commandKey = (modifiers & (res::mod::Ctrl | res::mod::Alt)) != 0 ||
+                            (key >= res::key::F1 && key <= res::key::F12);
+    if (key == 0 || (!dialogKey && !commandKey))
+        return QObject::eventFilter(watched, event);
+    // A multi-line edit that keeps Enter types a line break.
+    if (key == res::key::Return && modifiers == res::mod::None) {
+        ControlWidget* w = Owning(qobject_cast<QWidget*>(watched));
+        if (w && w->Model().HasStyle(res::cs::Multiline) && w->Model().HasStyle(res::cs::WantReturn))
+            return QObject::eventFilter(watched, event);
+    }
+    if (m_window.PressKey(key, modifiers))
+        return true;
+    // Keys the model leaves (a menu's Alt+letter, Escape with no Cancel) go on to Qt,
+    // except Tab, which only ever moves the model's focus.
+    return key == res::key::Tab;
+}
+
+}  // namespace velmora::qt

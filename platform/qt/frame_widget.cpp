@@ -1,0 +1,311 @@
+#include "platform/qt/frame_widget.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/label_widget.h"
+#include "res/toolbar_template.h"
+
+namespace velmora::qt {
+
+using platform::ui::FrameWindow;
+using platform::ui::MenuEntry;
+using platform::ui::WindowChange;
+using platform::ui::WindowEvent;
+
+namespace {
+// How often the toolbar asks its update handlers while the program is idle.
+constexpr int kIdleMilliseconds = 250;
+}  // namespace
+
+FrameWidget::FrameWidget(FrameWindow& frame) : m_frame(frame)
+{
+    setObjectName(QStringLiteral("main_frame"));
+    setWindowTitle(ToQt(frame.Caption()));
+    const platform::ui::Rect& r = frame.Geometry();
+    if (r.cx > 0 && r.cy > 0)
+        resize(r.cx, r.cy);
+    BuildMenu();
+    BuildToolbar();
+    BuildStatusBar();
+    SyncView();
+    installEventFilter(this);
+    m_token = frame.Subscribe([this](platform::ui::Window&, const WindowEvent& event) { ModelChanged(event); });
+    m_menuToken = frame.GetMenu().Subscribe([this](platform::ui::Menu&) { SyncMenuStates(); });
+    m_toolbarToken = frame.GetToolbar().Subscribe([this](platform::ui::Toolbar&) { SyncToolbar(); });
+    m_statusToken = frame.GetStatusBar().Subscribe([this](platform::ui::StatusBar&) { SyncStatusBar(); });
+    m_idle = new QTimer(this);
+    m_idle->setInterval(kIdleMilliseconds);
+    connect(m_idle, &QTimer::timeout, this, [this] {
+        if (m_modelGone || m_frame.IsClosed())
+            return;
+        SyncView();
+        m_frame.Idle();
+    });
+    m_idle->start();
+}
+
+FrameWidget::~FrameWidget()
+{
+    if (m_modelGone)
+        return;
+    m_frame.Unsubscribe(m_token);
+    m_frame.GetMenu().Unsubscribe(m_menuToken);
+    m_frame.GetToolbar().Unsubscribe(m_toolbarToken);
+    m_frame.GetStatusBar().Unsubscribe(m_statusToken);
+}
+
+QMenu* FrameWidget::BuildPopup(const MenuEntry& popup, QWidget* parent)
+{
+    auto* menu = new QMenu(ToQt(popup.text), parent);
+    for (const MenuEntry& entry : popup.entries) {
+        if (entry.IsSeparator()) {
+            menu->addSeparator();
+        } else if (entry.IsPopup()) {
+            menu->addMenu(BuildPopup(entry, menu));
+        } else {
+            // "New(&N)\tCtrl+N": Qt shows the part after the tab as the key. The keys
+            // themselves are the model's accelerators (no Qt shortcut, so none fires twice).
+            QAction* action = menu->addAction(ToQt(entry.text));
+            const unsigned command = entry.command;
+            action->setStatusTip(ToQt(res::CommandPrompt(command)));
+            connect(action, &QAction::triggered, this, [this, command] {
+                if (!m_modelGone)
+                    m_frame.ChooseMenuCommand(command);
+            });
+            m_menuActions[command] = action;
+        }
+    }
+    return menu;
+}
+
+void FrameWidget::BuildMenu()
+{
+    const auto& entries = m_frame.GetMenu().Entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].IsPopup())
+            continue;
+        QMenu* popup = BuildPopup(entries[i], menuBar());
+        menuBar()->addMenu(popup);
+        connect(popup, &QMenu::aboutToShow, this, [this, i] {
+            if (!m_modelGone && m_frame.OpenMenu(i))
+                SyncMenuStates();
+        });
+    }
+    SyncMenuStates();
+}
+
+void FrameWidget::SyncMenuStates()
+{
+    std::function<void(const std::vector<MenuEntry>&)> apply = [&](const std::vector<MenuEntry>& entries) {
+        for (const MenuEntry& entry : entries) {
+            if (entry.IsPopup()) {
+                apply(entry.entries);
+                continue;
+            }
+            auto it = m_menuActions.find(entry.command);
+            if (entry.IsSeparator() || it == m_menuActions.end())
+                continue;
+            it->second->setEnabled(entry.enabled);
+            it->second->setCheckable(entry.checked);
+            it->second->setChecked(entry.checked);
+            it->second->setText(ToQt(entry.text));
+        }
+    };
+    apply(m_frame.GetMenu().Entries());
+}
+
+QAction* FrameWidget::MenuAction(unsigned command) const
+{
+    auto it = m_menuActions.find(command);
+    return it == m_menuActions.end() ? nullptr : it->second;
+}
+
+QAction* FrameWidget::ToolbarAction(unsigned command) const
+{
+    auto it = m_toolbarActions.find(command);
+    return it == m_toolbarActions.end() ? nullptr : it->second;
+}
+
+void FrameWidget::BuildToolbar()
+{
+    m_toolbar = addToolBar(QStringLiteral("Toolbar"));
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setIconSize(QSize(16, 16));
+    m_toolbar->setMovable(true);
+    for (const auto& button : m_frame.GetToolbar().Buttons()) {
+        if (button.IsSeparator()) {
+            m_toolbar->addSeparator();
+            continue;
+        }
+        const unsigned command = button.command;
+        QAction* action = m_toolbar->addAction(ResourceIcon(button.icon), ToQt(button.tooltip));
+        action->setToolTip(ToQt(button.tooltip));
+        action->setStatusTip(ToQt(res::CommandPrompt(command)));
+        connect(action, &QAction::triggered, this, [this, command] {
+            if (!m_modelGone)
+                m_frame.ClickToolbarButton(command);
+        });
+        m_toolbarActions[command] = action;
+    }
+    SyncToolbar();
+}
+
+void FrameWidget::SyncToolbar()
+{
+    m_toolbar->setVisible(m_frame.GetToolbar().Visible());
+    for (const auto& button : m_frame.GetToolbar().Buttons()) {
+        QAction* action = ToolbarAction(button.command);
+        if (!action)
+            continue;
+        action->setEnabled(button.enabled);
+        action->setCheckable(button.checked);
+        action->setChecked(button.checked);
+    }
+}
+
+void FrameWidget::BuildStatusBar()
+{
+    for (QLabel* pane : m_panes)
+        delete pane;
+    m_panes.clear();
+    const auto& panes = m_frame.GetStatusBar().Panes();
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+        auto* label = new QLabel(statusBar());
+        label->setObjectName(QStringLiteral("pane_%1").arg(i));
+        if (panes[i].width == 0 && i == 0) {
+            statusBar()->addWidget(label, 1);
+        } else {
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setAlignment(Qt::AlignCenter);
+            statusBar()->addPermanentWidget(label);
+        }
+        m_panes.push_back(label);
+    }
+    SyncStatusBar();
+}
+
+void FrameWidget::SyncStatusBar()
+{
+    const auto& panes = m_frame.GetStatusBar().Panes();
+    if (panes.size() != m_panes.size()) {
+        BuildStatusBar();
+        return;
+    }
+    statusBar()->setVisible(m_frame.GetStatusBar().Visible());
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+        m_panes[i]->setText(ToQt(panes[i].text));
+        m_panes[i]->setAccessibleName(m_panes[i]->text());
+        if (panes[i].width > 0)
+            m_panes[i]->setMinimumWidth(panes[i].width);
+    }
+}
+
+void FrameWidget::SyncView()
+{
+    platform::ui::Window* view = m_frame.GetActiveView();
+    if (view == m_view)
+        return;
+    m_view = view;
+    delete m_viewWidget;
+    m_viewSurface = nullptr;
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("view"));
+    if (view) {
+        const res::DialogTemplate* tmpl = view->Template();
+        if (tmpl)
+            area->setFont(DialogFont(tmpl->fontName.c_str(), tmpl->fontSize));
+        m_viewSurface = new ControlSurface(*view, area, DialogUnits(area->font()));
+    }
+    m_viewWidget = area;
+    setCentralWidget(area);
+    SyncViewGeometry();
+    if (m_viewSurface)
+        m_viewSurface->ShowModelFocus();
+}
+
+void FrameWidget::SyncViewGeometry()
+{
+    if (!m_view || !m_viewSurface || !m_viewWidget)
+        return;
+    // The view learns its client size in dialog units (it may lay its controls out anew).
+    const DialogUnits& units = m_viewSurface->Units();
+    QSize size = m_viewWidget->size();
+    platform::ui::Rect r{0, 0, size.width() * 4 / units.BaseX(), size.height() * 8 / units.BaseY()};
+    if (!(m_view->Geometry() == r))
+        m_view->SetGeometry(r);
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!m_modelGone)
+        SyncViewGeometry();
+}
+
+void FrameWidget::ApplyShowState()
+{
+    switch (m_frame.GetShowState()) {
+    case FrameWindow::ShowState::Hidden: hide(); break;
+    case FrameWindow::ShowState::Normal: showNormal(); break;
+    case FrameWindow::ShowState::Minimized: showMinimized(); break;
+    case FrameWindow::ShowState::Maximized: showMaximized(); break;
+    }
+}
+
+void FrameWidget::ModelChanged(const WindowEvent& event)
+{
+    switch (event.what) {
+    case WindowChange::Caption:
+        setWindowTitle(ToQt(m_frame.Caption()));
+        break;
+    case WindowChange::Geometry: {
+        const platform::ui::Rect& r = m_frame.Geometry();
+        if (r.cx > 0 && r.cy > 0)
+            resize(r.cx, r.cy);
+        break;
+    }
+    case WindowChange::Enabled:
+        setEnabled(m_frame.IsEnabled());
+        break;
+    case WindowChange::Visible:
+        if (!m_frame.IsVisible())
+            hide();
+        break;
+    case WindowChange::Destroyed:
+        m_modelGone = true;
+        m_idle->stop();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event)
+{
+    // The model decides (its save prompt); it hides the window when it closes.
+    event->ignore();
+    if (!m_modelGone)
+        m_frame.CloseBox();
+}
+
+bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && !m_modelGone) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const unsigned code = ControlSurface::ModelKey(key->key());
+        const std::uint8_t modifiers = ControlSurface::ModelModifiers(key->modifiers() & ~Qt::KeypadModifier);
+        if (code != 0 && (modifiers & (res::mod::Ctrl | res::mod::Alt)) && m_frame.PressKey(code, modifiers))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace velmora::qt

@@ -1,0 +1,141 @@
+#include "platform/qt/label_widget.h"
+
+#include <algorithm>
+
+#include <QFile>
+#include <QIcon>
+#include <QMouseEvent>
+
+namespace velmora::qt {
+
+using platform::ui::Change;
+
+// A label that passes clicks and the mouse entering and leaving on to its model.
+class LabelWidget::Label : public QLabel {
+public:
+    Label(LabelWidget& owner, QWidget* parent) : QLabel(parent), m_owner(owner) {}
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_owner.Input([this] { m_owner.m_text.PersonClick(); });
+    }
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QLabel::mouseDoubleClickEvent(event);
+        if (event->button() == Qt::LeftButton)
+            m_owner.Input([this] { m_owner.m_text.PersonDoubleClick(); });
+    }
+    void enterEvent(QEnterEvent* event) override
+    {
+        QLabel::enterEvent(event);
+        if (m_owner.m_link)
+            m_owner.Input([this] { m_owner.m_link->PersonMouseMove(true); });
+    }
+    void leaveEvent(QEvent* event) override
+    {
+        QLabel::leaveEvent(event);
+        if (m_owner.m_link)
+            m_owner.Input([this] { m_owner.m_link->PersonMouseMove(false); });
+    }
+
+private:
+    LabelWidget& m_owner;
+};
+
+LabelWidget::LabelWidget(platform::ui::StaticText& text, QWidget* parent, const DialogUnits& units)
+    : ControlWidget(text, new Label(*this, parent), units), m_text(text),
+      m_link(dynamic_cast<platform::ui::LinkAppearance*>(&text)), m_label(static_cast<QLabel*>(Widget()))
+{
+    m_label->setFocusPolicy(Qt::NoFocus);
+    // The desktop's static text breaks long lines at words.
+    m_label->setWordWrap(true);
+    m_label->setTextFormat(Qt::PlainText);
+    Qt::Alignment horizontal = text.HasStyle(res::cs::CenterText) ? Qt::AlignHCenter
+                               : text.HasStyle(res::cs::RightText) ? Qt::AlignRight
+                                                                  : Qt::AlignLeft;
+    m_label->setAlignment(horizontal | Qt::AlignTop);
+    if (text.HasStyle(res::cs::Sunken) || text.HasStyle(res::cs::Border) || text.HasStyle(res::cs::ClientEdge))
+        m_label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+}
+
+QRect LabelWidget::PixelGeometry() const
+{
+    QRect r = ControlWidget::PixelGeometry();
+    if (!m_link || !m_link->FitToText())
+        return r;
+    // Shrunk to its text, keeping its alignment inside the template's place.
+    QSize text = m_label->fontMetrics().size(0, WithoutMnemonic(ToQt(m_text.Text())));
+    int width = std::min(r.width(), text.width());
+    int x = r.x();
+    if (m_text.HasStyle(res::cs::CenterText))
+        x += (r.width() - width) / 2;
+    else if (m_text.HasStyle(res::cs::RightText))
+        x += r.width() - width;
+    return QRect(x, r.y(), width, std::min(r.height(), text.height()));
+}
+
+void LabelWidget::ApplyLinkStyle()
+{
+    if (!m_link)
+        return;
+    std::uint32_t c = m_link->TextColour();
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::WindowText, QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF));
+    m_label->setPalette(palette);
+    m_label->setAutoFillBackground(false);
+    QFont font = m_label->font();
+    font.setUnderline(m_link->Underlined());
+    m_label->setFont(font);
+    m_label->setCursor(m_link->HandCursor() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_label->setToolTip(ToQt(m_link->ToolTip()));
+    m_label->setGeometry(PixelGeometry());
+}
+
+void LabelWidget::SyncContent(Change what)
+{
+    switch (what) {
+    case Change::Text:
+        // Labels show '&' as the mnemonic mark, as the desktop does.
+        m_label->setText(WithoutMnemonic(ToQt(m_text.Text())));
+        m_label->setAccessibleName(m_label->text());
+        if (m_link && m_link->FitToText())
+            m_label->setGeometry(PixelGeometry());
+        break;
+    case Change::Style:
+        ApplyLinkStyle();
+        break;
+    default:
+        break;
+    }
+}
+
+QIcon ResourceIcon(const std::string& name)
+{
+    if (name.empty())
+        return {};
+    QString path = QStringLiteral(":/icons/%1.svg").arg(ToQt(name));
+    return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+PictureWidget::PictureWidget(platform::ui::Picture& picture, QWidget* parent, const DialogUnits& units)
+    : ControlWidget(picture, new QLabel(parent), units), m_picture(picture), m_label(static_cast<QLabel*>(Widget()))
+{
+    m_label->setFocusPolicy(Qt::NoFocus);
+    m_label->setAlignment(Qt::AlignCenter);
+}
+
+void PictureWidget::SyncContent(Change what)
+{
+    if (what != Change::Text)
+        return;
+    QIcon icon = ResourceIcon(m_picture.Icon());
+    // An icon control shows the icon at its own size (32 by 32), not stretched.
+    int side = std::min({32, std::max(m_label->width(), 16), std::max(m_label->height(), 16)});
+    m_label->setPixmap(icon.isNull() ? QPixmap() : icon.pixmap(side, side));
+    m_label->setAccessibleName(ToQt(m_picture.Icon()));
+}
+
+}  // namespace velmora::qt

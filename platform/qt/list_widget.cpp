@@ -1,0 +1,156 @@
+#include "platform/qt/list_widget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QStyle>
+
+#include "platform/qt/list_adapter.h"
+#include "platform/ui/progress_bar.h"
+
+namespace velmora::qt {
+
+using platform::ui::Change;
+
+class ListWidget::View : public QListView {
+public:
+    View(ListWidget& owner, QWidget* parent) : QListView(parent), m_owner(owner) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton)
+            return QListView::mousePressEvent(event);
+        QModelIndex index = indexAt(event->position().toPoint());
+        if (!index.isValid()) {
+            m_owner.Input([this] { m_owner.m_list.SetFocus(); });
+            return;
+        }
+        int row = index.row();
+        if (m_owner.m_checks && OnCheckBox(index, event->position().toPoint()))
+            m_owner.Input([this, row] { m_owner.m_checks->PersonClickCheck(row); });
+        else
+            m_owner.Input([this, row] { m_owner.m_list.PersonSelect(row); });
+    }
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QModelIndex index = indexAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && index.isValid()) {
+            int row = index.row();
+            m_owner.Input([this, row] { m_owner.m_list.PersonDoubleClick(row); });
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        int count = m_owner.m_list.GetCount();
+        int caret = m_owner.m_list.GetCaretIndex();
+        int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
+        int target = -1;
+        switch (event->key()) {
+        case Qt::Key_Up: target = caret - 1; break;
+        case Qt::Key_Down: target = caret + 1; break;
+        case Qt::Key_Home: target = 0; break;
+        case Qt::Key_End: target = count - 1; break;
+        case Qt::Key_PageUp: target = caret - page; break;
+        case Qt::Key_PageDown: target = caret + page; break;
+        case Qt::Key_Space:
+            if (m_owner.m_checks) {
+                m_owner.Input([this] { m_owner.m_checks->PersonPressSpace(); });
+                return;
+            }
+            [[fallthrough]];
+        default:
+            return QListView::keyPressEvent(event);
+        }
+        if (count == 0)
+            return;
+        if (caret < 0 && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down))
+            target = 0;
+        target = std::clamp(target, 0, count - 1);
+        if (target != caret || !m_owner.m_list.GetSel(target))
+            m_owner.Input([this, target] { m_owner.m_list.PersonSelect(target); });
+    }
+
+private:
+    bool OnCheckBox(const QModelIndex& index, QPoint pos) const
+    {
+        QRect item = visualRect(index);
+        int indicator = style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                        2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+        return pos.x() - item.left() < indicator;
+    }
+
+    ListWidget& m_owner;
+};
+
+ListWidget::ListWidget(platform::ui::ListBox& list, QWidget* parent, const DialogUnits& units)
+    : ControlWidget(list, new View(*this, parent), units), m_list(list),
+      m_checks(dynamic_cast<platform::ui::CheckListBox*>(&list)), m_view(static_cast<QListView*>(Widget()))
+{
+    ListAdapter::Source source{[&list] { return list.GetCount(); }, [&list](int i) { return list.GetText(i); }, {}};
+    if (m_checks)
+        source.check = [checks = m_checks](int i) { return checks->GetCheck(i); };
+    m_items = new ListAdapter(std::move(source), m_view);
+    m_view->setModel(m_items);
+    m_view->setUniformItemSizes(true);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionMode(list.HasStyle(res::cs::MultipleSel) ? QAbstractItemView::MultiSelection
+                                                                 : QAbstractItemView::SingleSelection);
+    m_view->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+}
+
+void ListWidget::SyncSelection()
+{
+    QItemSelectionModel* selection = m_view->selectionModel();
+    QItemSelection selected;
+    for (int i = 0; i < m_list.GetCount(); ++i)
+        if (m_list.GetSel(i))
+            selected.select(m_items->index(i), m_items->index(i));
+    selection->select(selected, QItemSelectionModel::ClearAndSelect);
+    int caret = m_list.GetCaretIndex();
+    if (caret >= 0 && caret < m_list.GetCount()) {
+        selection->setCurrentIndex(m_items->index(caret), QItemSelectionModel::NoUpdate);
+        m_view->scrollTo(m_items->index(caret));
+    }
+}
+
+void ListWidget::SyncContent(Change what)
+{
+    switch (what) {
+    case Change::Items:
+        m_items->Reset();
+        SyncSelection();
+        break;
+    case Change::Selection:
+        SyncSelection();
+        break;
+    case Change::Check:
+        m_items->ChecksChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+ProgressWidget::ProgressWidget(platform::ui::Control& progress, QWidget* parent, const DialogUnits& units)
+    : ControlWidget(progress, new QProgressBar(parent), units)
+{
+    auto* bar = static_cast<QProgressBar*>(Widget());
+    bar->setTextVisible(false);
+    bar->setFocusPolicy(Qt::NoFocus);
+}
+
+void ProgressWidget::SyncContent(Change what)
+{
+    if (what != Change::Value && what != Change::Content)
+        return;
+    auto& model = static_cast<platform::ui::ProgressBar&>(Model());
+    auto* bar = static_cast<QProgressBar*>(Widget());
+    bar->setRange(std::min(model.Lower(), model.Upper()), std::max(model.Lower(), model.Upper()));
+    bar->setValue(model.GetPos());
+    bar->setAccessibleDescription(QString::number(model.GetPos()));
+}
+
+}  // namespace velmora::qt

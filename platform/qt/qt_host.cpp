@@ -1,0 +1,266 @@
+#include "platform/qt/qt_host.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+
+#include "platform/qt/control_widget.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/frame_widget.h"
+#include "platform/qt/message_box.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/menu.h"
+
+namespace velmora::qt {
+
+using namespace platform::ui;
+
+QtHost::QtHost() = default;
+
+QtHost::~QtHost()
+{
+    for (auto& [key, timer] : m_timers)
+        delete timer;
+}
+
+QWidget* QtHost::WidgetOf(const Window* window) const
+{
+    auto it = m_windows.find(window);
+    return it == m_windows.end() ? nullptr : it->second.data();
+}
+
+QWidget* QtHost::OwnerWidget(const Window* window) const
+{
+    for (const Window* w = window; w; w = w->Parent())
+        if (QWidget* widget = WidgetOf(w))
+            return widget->window();
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return m_frame && m_frame->isVisible() ? m_frame.data() : nullptr;
+}
+
+void QtHost::RunModal(Dialog& dialog)
+{
+    if (dialog.IsEnded())
+        return;
+    DialogWindow window(dialog, OwnerWidget(dialog.Parent()));
+    m_windows[&dialog] = &window;
+    if (m_dialogShown)
+        m_dialogShown(window);
+    window.RunModal();
+    m_windows.erase(&dialog);
+}
+
+void QtHost::ShowModeless(Dialog& dialog)
+{
+    if (WidgetOf(&dialog))
+        return;
+    auto* window = new DialogWindow(dialog, OwnerWidget(dialog.Parent()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_windows[&dialog] = window;
+    window->show();
+}
+
+void QtHost::DestroyModeless(Dialog& dialog)
+{
+    auto it = m_windows.find(&dialog);
+    if (it == m_windows.end())
+        return;
+    QPointer<QWidget> widget = it->second;
+    m_windows.erase(it);
+    delete widget.data();
+}
+
+void QtHost::ShowFrame(FrameWindow& frame)
+{
+    if (!m_frame) {
+        m_frame = new FrameWidget(frame);
+        m_windows[&frame] = m_frame.data();
+        m_frameClosed = false;
+    }
+    if (Window* view = frame.GetActiveView())
+        m_windows[view] = m_frame->ViewWidget();
+    m_frame->ApplyShowState();
+    if (m_frameShown) {
+        auto hook = m_frameShown;
+        QPointer<FrameWidget> shown = m_frame;
+        QTimer::singleShot(0, m_frame.data(), [hook, shown] {
+            if (shown)
+                hook(*shown);
+        });
+    }
+}
+
+void QtHost::FrameClosed(FrameWindow& frame)
+{
+    if (WidgetOf(&frame) != m_frame.data())
+        return;
+    m_frameClosed = true;
+    if (m_frame)
+        m_frame->hide();
+    QCoreApplication::exit(0);
+}
+
+void QtHost::WindowDestroyed(Window& window)
+{
+    for (auto it = m_timers.begin(); it != m_timers.end();) {
+        if (it->first.first == &window) {
+            it->second->deleteLater();
+            it = m_timers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    auto it = m_windows.find(&window);
+    if (it == m_windows.end())
+        return;
+    QPointer<QWidget> widget = it->second;
+    m_windows.erase(it);
+    if (!widget)
+        return;
+    // A modal dialog's window lives on its caller's stack and goes with it; the main
+    // window and modeless dialogs are deleted once Qt is done with their events.
+    auto* dialog = dynamic_cast<DialogWindow*>(widget.data());
+    if (dialog && dialog->isModal())
+        return;
+    if (widget == m_frame)
+        m_frame = nullptr;
+    widget->deleteLater();
+}
+
+int QtHost::MessageBox(const MessageBoxRequest& request)
+{
+    velmora::qt::MessageBox box(request, OwnerWidget(request.owner));
+    return box.Exec();
+}
+
+std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request)
+{
+    QFileDialog dialog(OwnerWidget(request.owner));
+    if (!request.title.empty())
+        dialog.setWindowTitle(ToQt(request.title));
+    dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(request.open && request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (!request.open && !request.overwritePrompt)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList filters;
+    for (const auto& [name, patterns] : request.Filters()) {
+        QString p = ToQt(patterns);
+        p.replace(QLatin1Char(';'), QLatin1Char(' '));
+        filters << ToQt(name) + QStringLiteral(" (") + p + QLatin1Char(')');
+    }
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!request.defaultExt.empty())
+        dialog.setDefaultSuffix(ToQt(request.defaultExt));
+    if (!request.initialDir.empty())
+        dialog.setDirectory(ToQt(request.initialDir));
+    if (!request.fileName.empty())
+        dialog.selectFile(ToQt(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return FromQt(dialog.selectedFiles().front());
+}
+
+bool QtHost::PrintDialog(PrintRequest& request)
+{
+    QPrinter printer;
+    if (!request.printer.empty())
+        printer.setPrinterName(ToQt(request.printer));
+    printer.setPageOrientation(request.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QWidget* owner = OwnerWidget(nullptr);
+    bool accepted = false;
+    if (request.setupOnly) {
+        QPageSetupDialog dialog(&printer, owner);
+        accepted = dialog.exec() == QDialog::Accepted;
+    } else {
+        QPrintDialog dialog(&printer, owner);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (accepted) {
+        request.printer = FromQt(printer.printerName());
+        request.landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+    }
+    return accepted;
+}
+
+namespace {
+void FillMenu(QMenu& menu, const MenuEntry& popup)
+{
+    for (const MenuEntry& entry : popup.entries) {
+        if (entry.IsSeparator()) {
+            menu.addSeparator();
+        } else if (entry.IsPopup()) {
+            QMenu* sub = menu.addMenu(ToQt(entry.text));
+            FillMenu(*sub, entry);
+        } else {
+            QAction* action = menu.addAction(ToQt(entry.text));
+            action->setData(entry.command);
+            action->setEnabled(entry.enabled);
+            action->setCheckable(entry.checked);
+            action->setChecked(entry.checked);
+        }
+    }
+}
+}  // namespace
+
+unsigned QtHost::TrackPopupMenu(const MenuEntry& popup, Point screen, Window& owner)
+{
+    QMenu menu(OwnerWidget(&owner));
+    FillMenu(menu, popup);
+    QAction* chosen = menu.exec(QPoint(screen.x, screen.y));
+    return chosen ? chosen->data().toUInt() : 0;
+}
+
+void QtHost::SetTimer(Window& window, unsigned id, unsigned milliseconds)
+{
+    auto key = std::make_pair(static_cast<const Window*>(&window), id);
+    QTimer*& timer = m_timers[key];
+    if (!timer) {
+        timer = new QTimer(this);
+        Window* target = &window;
+        connect(timer, &QTimer::timeout, this, [target, id] { target->FireTimer(id); });
+    }
+    timer->start(static_cast<int>(milliseconds));
+}
+
+void QtHost::KillTimer(Window& window, unsigned id)
+{
+    auto it = m_timers.find({&window, id});
+    if (it == m_timers.end())
+        return;
+    it->second->stop();
+    // The timer may be the one whose tick is running now.
+    it->second->deleteLater();
+    m_timers.erase(it);
+}
+
+void QtHost::Beep(unsigned) { QApplication::beep(); }
+
+void QtHost::PumpPaint()
+{
+    // Only layout and painting: no input, no timers, while the handler runs on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+}
+
+void QtHost::SetWaitCursor(bool wait)
+{
+    if (wait) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++m_waitCursors;
+    } else if (m_waitCursors > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_waitCursors;
+    }
+}
+
+}  // namespace velmora::qt

@@ -1,0 +1,206 @@
+#include "platform/qt/report_widget.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+
+namespace velmora::qt {
+
+using platform::ui::Change;
+using platform::ui::ReportList;
+
+ReportAdapter::ReportAdapter(ReportList& list, QObject* parent) : QAbstractTableModel(parent), m_list(list) {}
+
+int ReportAdapter::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_list.GetItemCount(); }
+
+int ReportAdapter::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : std::max(1, m_list.GetColumnCount());
+}
+
+QVariant ReportAdapter::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_list.GetItemCount())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return ToQt(m_list.GetItemText(index.row(), index.column()));
+    case Qt::CheckStateRole:
+        if (index.column() == 0 && (m_list.GetExtendedStyle() & ReportList::kCheckBoxes))
+            return m_list.GetCheck(index.row()) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::TextAlignmentRole:
+        if (index.column() < m_list.GetColumnCount()) {
+            switch (m_list.GetColumn(index.column()).align) {
+            case ReportList::Align::Right: return int(Qt::AlignRight | Qt::AlignVCenter);
+            case ReportList::Align::Center: return int(Qt::AlignCenter);
+            case ReportList::Align::Left: break;
+            }
+        }
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant ReportAdapter::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= m_list.GetColumnCount())
+        return {};
+    return ToQt(m_list.GetColumn(section).heading);
+}
+
+Qt::ItemFlags ReportAdapter::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.column() == 0 && (m_list.GetExtendedStyle() & ReportList::kCheckBoxes))
+        f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+void ReportAdapter::Reset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+void ReportAdapter::RowsChanged()
+{
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+class ReportWidget::View : public QTreeView {
+public:
+    View(ReportWidget& owner, QWidget* parent) : QTreeView(parent), m_owner(owner) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        QModelIndex index = indexAt(event->position().toPoint());
+        ReportList& list = m_owner.m_list;
+        if (!index.isValid()) {
+            m_owner.Input([&list] { list.SetFocus(); });
+            return;
+        }
+        int row = index.row(), column = index.column();
+        if (event->button() == Qt::RightButton) {
+            m_owner.Input([&list, row, column] { list.PersonRightClick(row, column); });
+        } else if (event->button() == Qt::LeftButton) {
+            if (column == 0 && (list.GetExtendedStyle() & ReportList::kCheckBoxes) &&
+                event->position().x() - visualRect(index).left() < style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6)
+                m_owner.Input([&list, row] { list.PersonToggleCheck(row); });
+            else
+                m_owner.Input([&list, row, column] { list.PersonClick(row, column); });
+        }
+    }
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent* event) override
+    {
+        QModelIndex index = indexAt(event->position().toPoint());
+        ReportList& list = m_owner.m_list;
+        if (event->button() == Qt::LeftButton && index.isValid()) {
+            int row = index.row(), column = index.column();
+            m_owner.Input([&list, row, column] { list.PersonDoubleClick(row, column); });
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        ReportList& list = m_owner.m_list;
+        int count = list.GetItemCount();
+        int current = std::max(list.GetSelectionMark(), list.GetNextSelected());
+        int target;
+        switch (event->key()) {
+        case Qt::Key_Up: target = current - 1; break;
+        case Qt::Key_Down: target = current + 1; break;
+        case Qt::Key_Home: target = 0; break;
+        case Qt::Key_End: target = count - 1; break;
+        case Qt::Key_Space:
+            if ((list.GetExtendedStyle() & ReportList::kCheckBoxes) && current >= 0) {
+                m_owner.Input([&list, current] { list.PersonToggleCheck(current); });
+                return;
+            }
+            [[fallthrough]];
+        default:
+            return QTreeView::keyPressEvent(event);
+        }
+        if (count == 0)
+            return;
+        target = std::clamp(target, 0, count - 1);
+        // The keyboard selects a row as a click on its first column does.
+        if (target != current || !list.IsSelected(target))
+            m_owner.Input([&list, target] { list.PersonClick(target, 0); });
+    }
+
+private:
+    ReportWidget& m_owner;
+};
+
+ReportWidget::ReportWidget(ReportList& list, QWidget* parent, const DialogUnits& units)
+    : ControlWidget(list, new View(*this, parent), units), m_list(list), m_view(static_cast<QTreeView*>(Widget()))
+{
+    m_rows = new ReportAdapter(list, m_view);
+    m_view->setModel(m_rows);
+    m_view->setRootIsDecorated(false);
+    m_view->setUniformRowHeights(true);
+    m_view->setItemsExpandable(false);
+    m_view->setAllColumnsShowFocus(true);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_view->header()->setStretchLastSection(false);
+    m_view->header()->setSectionsMovable(false);
+}
+
+void ReportWidget::SyncColumns()
+{
+    m_rows->Reset();
+    for (int i = 0; i < m_list.GetColumnCount(); ++i)
+        m_view->setColumnWidth(i, m_list.GetColumn(i).width);
+}
+
+void ReportWidget::SyncSelection()
+{
+    QItemSelection selected;
+    for (int row = m_list.GetNextSelected(); row >= 0; row = m_list.GetNextSelected(row))
+        selected.select(m_rows->index(row, 0), m_rows->index(row, m_rows->columnCount() - 1));
+    m_view->selectionModel()->select(selected, QItemSelectionModel::ClearAndSelect);
+    int mark = m_list.GetSelectionMark();
+    if (mark >= 0 && mark < m_list.GetItemCount())
+        m_view->selectionModel()->setCurrentIndex(m_rows->index(mark, 0), QItemSelectionModel::NoUpdate);
+}
+
+void ReportWidget::SyncContent(Change what)
+{
+    switch (what) {
+    case Change::Items:
+        m_rows->Reset();
+        SyncSelection();
+        break;
+    case Change::Style:
+        m_view->setAlternatingRowColors(false);
+        m_view->setStyleSheet((m_list.GetExtendedStyle() & ReportList::kGridLines)
+                                  ? QStringLiteral("QTreeView::item { border: 1px solid palette(mid); }")
+                                  : QString());
+        SyncColumns();
+        break;
+    case Change::Content:
+        SyncColumns();
+        SyncSelection();
+        break;
+    case Change::Selection:
+        SyncSelection();
+        break;
+    case Change::Check:
+    case Change::Text:
+        m_rows->RowsChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace velmora::qt
