@@ -57,16 +57,6 @@ Area AreaOf(const CString& functionCode)
     return Area::None;
 }
 
-// Adds `delta` to the bit positions [first, first + count) of a map, cut to the map.
-template <std::size_t Bytes>
-void AddBits(std::array<std::array<int32_t, Bytes>, kBitPlanes>& map, long long first, long long count, int delta)
-{
-    const long long lo = std::max(first, 0LL);
-    const long long hi = std::min(first + count, static_cast<long long>(Bytes * kBitPlanes));
-    for (long long p = lo; p < hi; ++p)
-        map[static_cast<std::size_t>(p % 8)][static_cast<std::size_t>(p / 8)] += delta;
-}
-
 // Adds `delta` to all bits of the bytes [first, first + count), cut to the map.
 template <std::size_t Bytes>
 void AddBytes(std::array<std::array<int32_t, Bytes>, kBitPlanes>& map, long long first, long long count, int delta)
@@ -78,6 +68,24 @@ void AddBytes(std::array<std::array<int32_t, Bytes>, kBitPlanes>& map, long long
     for (auto& plane : map)
         for (long long a = lo; a < hi; ++a)
             plane[static_cast<std::size_t>(a)] += delta;
+}
+
+// Adds `delta` to the bit positions [first, first + count) of a map (position = byte
+// address x 8 + plane), cut to the map: the partial bytes at both ends bit by bit, the
+// whole bytes between them plane by plane.
+template <std::size_t Bytes>
+void AddBits(std::array<std::array<int32_t, Bytes>, kBitPlanes>& map, long long first, long long count, int delta)
+{
+    long long lo = std::max(first, 0LL);
+    const long long hi = std::min(first + count, static_cast<long long>(Bytes * kBitPlanes));
+    auto addBit = [&](long long p) { map[static_cast<std::size_t>(p % 8)][static_cast<std::size_t>(p / 8)] += delta; };
+    for (; lo < hi && lo % 8 != 0; ++lo)
+        addBit(lo);
+    const long long wholeEnd = lo + (hi - lo) / 8 * 8;
+    if (wholeEnd > lo)
+        AddBytes(map, lo / 8, (wholeEnd - lo) / 8, delta);
+    for (long long p = std::max(lo, wholeEnd); p < hi; ++p)
+        addBit(p);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "analysis/logic/occupancy_maps.h"
 #include "app/logic/runtime_state.h"
@@ -165,6 +166,37 @@ TEST_F(OccupancyTest, CheckChangesUndoAndRepeatOneCommand)
     UpdateMappingOccupancy(configs, labels, -1, 1);
     EXPECT_TRUE(g_arrInMap == *built.in);
     EXPECT_TRUE(g_arrOutMap == *built.out);
+}
+
+// The single-bit walk: bit (b + j) mod 8 of byte a + d, d counting the steps j' in
+// 1..j at which (b + j') mod 8 is 0.
+TEST_F(OccupancyTest, SingleBitWalkForEveryStartBitAndCount)
+{
+    Maps maps;
+    INSTRUCTION cmd;
+    cmd.functionCode = "2";
+    cmd.mapAddress = "0100";
+    for (int b = -9; b <= 17; ++b) {
+        for (int n = 0; n <= 40; ++n) {
+            cmd.mapBit = std::to_string(b);
+            cmd.count = std::to_string(n);
+            AddCommandArea(*maps.in, *maps.out, cmd, 1, labels, OccupancyContext{});
+            std::array<std::array<int, 8>, 8> expected{};  // bytes 0x100..0x107
+            int d = 0;
+            for (int j = 0; j < n; ++j) {
+                if (j > 0 && ((b + j) % 8 + 8) % 8 == 0)
+                    ++d;
+                ++expected[static_cast<std::size_t>(d)][static_cast<std::size_t>(((b + j) % 8 + 8) % 8)];
+            }
+            for (std::size_t a = 0; a < 8; ++a)
+                for (std::size_t plane = 0; plane < 8; ++plane)
+                    ASSERT_EQ((*maps.in)[plane][0x100 + a], expected[a][plane])
+                        << "bit " << b << " count " << n << " byte " << a << " plane " << plane;
+            AddCommandArea(*maps.in, *maps.out, cmd, -1, labels, OccupancyContext{});
+        }
+    }
+    const Maps zero;
+    EXPECT_TRUE(*maps.in == *zero.in);
 }
 
 TEST_F(OccupancyTest, EmptyAddressAndBitCountFromByteZero)
