@@ -6,14 +6,7 @@ namespace app {
 
 namespace ui = platform::ui;
 
-CAboutDlg::CAboutDlg() : Dialog(IDD)
-{
-    // The static control's click is reflected to the link.
-    MapNotify(IDC_LINK, ui::STN_CLICKED, [this](const ui::Notification&) {
-        if (m_link)
-            m_link->OnClicked();
-    });
-}
+CAboutDlg::CAboutDlg() : Dialog(IDD) {}
 
 std::unique_ptr<ui::Control> CAboutDlg::CreateControl(const res::ControlTemplate& tmpl)
 {

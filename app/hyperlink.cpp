@@ -89,7 +89,9 @@ CHyperLink::CHyperLink(ui::Window& owner, const res::ControlTemplate& tmpl) : St
 
 void CHyperLink::PreSubclassWindow()
 {
+    // The static control reports clicks, and its window hands them back to the link.
     ModifyStyle(0, res::cs::Notify);
+    Owner().MapNotify(Id(), ui::STN_CLICKED, [this](const ui::Notification&) { OnClicked(); });
     if (m_strUrl.empty())
         m_strUrl = Text();
     if (Text().empty())

@@ -39,7 +39,8 @@ class CHyperLink : public platform::ui::StaticText, public platform::ui::LinkApp
 public:
     CHyperLink(platform::ui::Window& owner, const res::ControlTemplate& tmpl);
 
-    // Attaches the link to its static control: clicks are reported, an empty target
+    // Attaches the link to its static control: its clicks come to OnClicked through
+    // the window (reflected, as in any window it is placed in), an empty target
     // is taken from the text (an empty text shows the target), the font gets its
     // underline, and the hand cursor and the tooltip are set up.
     void PreSubclassWindow();

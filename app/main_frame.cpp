@@ -2,6 +2,7 @@
 
 #include "app/help.h"
 #include "app/logic/runtime_state.h"
+#include "app/velmora_doc.h"
 #include "platform/ui/ui_constants.h"
 #include "res/menu_182.h"
 #include "res/toolbar_template.h"
@@ -58,9 +59,11 @@ int CMainFrame::OnCreate()
 
 bool CMainFrame::OnClose()
 {
-    if (!g_bModified)
+    // Without unsaved changes the window closes at once; otherwise the Save
+    // Configuration prompt decides.
+    if (!g_bModified || !m_pDocument)
         return true;
-    return m_savePrompt ? m_savePrompt() : true;
+    return m_pDocument->SaveModifiedOnClose();
 }
 
 void CMainFrame::OnHelpContents()

@@ -3,10 +3,11 @@
 // Help > Context and the close request with its save prompt.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/ui/frame_window.h"
+
+class CVelmoraDoc;
 
 namespace app {
 
@@ -22,10 +23,9 @@ public:
     // completed (a missing toolbar or menu), which makes the start-up fail.
     bool Create();
 
-    // Asked on closing while g_bModified is set: shows the save prompt and returns
-    // whether the window may close (the document's save-on-close step).
-    using SavePrompt = std::function<bool()>;
-    void SetSavePrompt(SavePrompt prompt) { m_savePrompt = std::move(prompt); }
+    // The document asked about unsaved changes when the window closes.
+    void SetDocument(CVelmoraDoc* doc) { m_pDocument = doc; }
+    CVelmoraDoc* GetActiveDocument() const { return m_pDocument; }
 
     // The folder the help file is looked for in (the executable's unless set).
     void SetHelpFolder(std::string folder) { m_helpFolder = std::move(folder); }
@@ -42,7 +42,7 @@ protected:
     bool OnClose() override;
 
 private:
-    SavePrompt m_savePrompt;
+    CVelmoraDoc* m_pDocument = nullptr;
     std::string m_helpFolder;
 };
 
