@@ -47,17 +47,20 @@ public:
             overflow_ = true;
     }
 
-    bool Complete() const
+    // The size of the reply, once its first two bytes are there; 0 before.
+    std::size_t Expected() const
     {
         const std::size_t announced = AnnouncedFrameSize(buffer_.data(), have_);
         if (announced == 0)
-            return false;
+            return 0;
         const bool negative = (buffer_[0] & kNegativeReplyBit) != 0;
-        const std::size_t expected = (fixedSize_ != 0 && !negative) ? fixedSize_ : announced;
-        return have_ >= expected;
+        return (fixedSize_ != 0 && !negative) ? fixedSize_ : announced;
     }
+    bool Complete() const { return Expected() != 0 && have_ >= Expected(); }
+    // A reply longer than the buffer is refused without waiting for the rest.
+    bool TooLong() const { return Expected() > buffer_.size(); }
 
-    bool Done() const { return overflow_ || Complete(); }
+    bool Done() const { return overflow_ || TooLong() || Complete(); }
     bool Overflow() const { return overflow_; }
     std::size_t Have() const { return have_; }
 
@@ -141,7 +144,7 @@ ExchangeResult RunExchange(SerialLink& link, ExchangeClock& clock, ExchangeStep 
         }
     }
 
-    if (rx.Overflow()) {
+    if (rx.Overflow() || rx.TooLong()) {
         link.DiscardInput();
         return {ExchangeStatus::WrongReply, rx.Have()};
     }

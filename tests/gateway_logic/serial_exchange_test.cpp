@@ -136,6 +136,8 @@ TEST_F(ExchangeTest, HostileRepliesFailTheStepAndChangeNothing)
         {"split reply whose end never comes", ExchangeStep::Upload01,
          {{0, Bytes(info.begin(), info.begin() + 4)}, {100, Bytes(info.begin() + 4, info.end() - 1)}}, {}, 0, 0x01,
          kRxBufferSize, ExchangeStatus::WrongReply},
+        {"length past the buffer", ExchangeStep::Upload01, {{0, Hex("01 FF 00 00")}}, {}, 0, 0x01, kRxBufferSize,
+         ExchangeStatus::WrongReply},
         {"stale bytes of an earlier exchange", ExchangeStep::Upload01, {}, info, 0, 0x01, kRxBufferSize,
          ExchangeStatus::NoReply},
         {"stale acknowledgement", ExchangeStep::Download03, {}, ack, 0, 0x03, kRxBufferSize,
