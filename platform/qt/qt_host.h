@@ -10,6 +10,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/qt/frame_widget.h"
 #include "platform/ui/host.h"
 
 class QTimer;
@@ -17,7 +18,6 @@ class QTimer;
 namespace velmora::qt {
 
 class DialogWindow;
-class FrameWidget;
 
 class QtHost : public QObject, public platform::ui::Host {
 public:
