@@ -1,2 +1,23 @@
-// Entry point of the program. Start-up is being built.
-int main() { return 0; }
+// Entry point of the program: the Qt application with its host, the application
+// object's start-up (the Select Device dialog, then the main window), and the event
+// loop until the main window closes. A cancelled model choice ends the process with
+// the application's exit code (-1, a process status of 255) and no main window.
+#include "app/velmora_app.h"
+#include "platform/qt/application.h"
+
+int main(int argc, char** argv)
+{
+    velmora::qt::Application qt(argc, argv);  // takes Qt's own options out of argv
+    theApp.SetCommandLine(argc, argv);
+    int exitCode = 0;
+    if (theApp.InitInstance()) {
+        exitCode = qt.Exec();
+        const int appCode = theApp.ExitInstance();
+        if (exitCode == 0)
+            exitCode = appCode;
+    } else {
+        theApp.ExitInstance();
+        exitCode = theApp.GetExitCode();
+    }
+    return exitCode;
+}

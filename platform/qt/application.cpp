@@ -24,11 +24,7 @@ struct Application::Impl {
         if (Automation::FromEnvironment(automation))
             automation.Attach(host);
     }
-    ~Impl()
-    {
-        delete host.Frame();
-        platform::ui::SetHost(previous);
-    }
+    ~Impl() { platform::ui::SetHost(previous); }
 
     QApplication app;
     QtHost host;

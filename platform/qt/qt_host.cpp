@@ -26,6 +26,9 @@ QtHost::~QtHost()
 {
     for (auto& [key, timer] : m_timers)
         delete timer;
+    // Windows whose models went after the loop had ended have no loop left to delete them.
+    for (const QPointer<QWidget>& widget : m_released)
+        delete widget.data();
 }
 
 QWidget* QtHost::WidgetOf(const Window* window) const
@@ -75,7 +78,10 @@ void QtHost::DestroyModeless(Dialog& dialog)
         return;
     QPointer<QWidget> widget = it->second;
     m_windows.erase(it);
-    delete widget.data();
+    if (widget) {
+        widget->deleteLater();
+        m_released.emplace_back(widget);
+    }
 }
 
 void QtHost::ShowFrame(FrameWindow& frame)
@@ -133,6 +139,7 @@ void QtHost::WindowDestroyed(Window& window)
     if (widget == m_frame)
         m_frame = nullptr;
     widget->deleteLater();
+    m_released.emplace_back(widget);
 }
 
 int QtHost::MessageBox(const MessageBoxRequest& request)

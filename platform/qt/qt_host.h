@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "platform/qt/frame_widget.h"
 #include "platform/ui/host.h"
@@ -61,6 +62,7 @@ private:
 
     std::map<const platform::ui::Window*, QPointer<QWidget>> m_windows;
     std::map<std::pair<const platform::ui::Window*, unsigned>, QTimer*> m_timers;
+    std::vector<QPointer<QWidget>> m_released;  // deleted later
     QPointer<FrameWidget> m_frame;
     bool m_frameClosed = false;
     int m_waitCursors = 0;

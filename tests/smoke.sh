@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Smoke test of the real program's start-up, under the offscreen Qt platform:
+# the Select Device dialog comes first with KT-712 selected; Enter gives the main
+# window with the KT-712 caption, Down and Enter the KT-713 one; Escape ends the
+# program with status 255 and no main window; the dialog reads in Chinese under a
+# Chinese locale. The program describes its first dialog and types the keys only
+# because VELMORA_AUTOMATION asks it to.
+#
+# Usage: tests/smoke.sh <path of the velmora executable>
+set -uo pipefail
+exe=${1:?usage: smoke.sh <velmora executable>}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+export XDG_RUNTIME_DIR=$XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+unset LANGUAGE LC_ALL LC_MESSAGES
+failures=0
+
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+# run <keys> [env assignments...]: sets $out and $status.
+run() {
+  local keys=$1; shift
+  out=$(env "$@" VELMORA_AUTOMATION="$keys" timeout 60 "$exe" 2>/dev/null)
+  status=$?
+}
+
+expect_line() {  # expect_line <what> <fixed text>
+  grep -qF -- "$2" <<<"$out" || fail "$1: no line with '$2' in:"$'\n'"$out"
+}
+
+run accept LANG=C.UTF-8
+[ "$status" -eq 0 ] || fail "Enter: status $status, expected 0"
+expect_line "Enter" 'dialog "Select Device"'
+expect_line "Enter" 'combo 1030 "KT-712" selected 0 items "KT-712","KT-713" focus'
+expect_line "Enter" 'button 1 "OK" default'
+expect_line "Enter" 'main window "Gateway Configuration Software VQ-550 (KT-712)"'
+
+run down,accept LANG=C.UTF-8
+[ "$status" -eq 0 ] || fail "Down, Enter: status $status, expected 0"
+expect_line "Down, Enter" 'main window "Gateway Configuration Software VQ-550 (KT-713)"'
+
+run cancel LANG=C.UTF-8
+[ "$status" -eq 255 ] || fail "Escape: status $status, expected 255"
+expect_line "Escape" 'dialog "Select Device"'
+grep -q '^main window' <<<"$out" && fail "Escape: a main window was shown"
+
+# Tab, Tab reaches CANCEL; Enter presses it.
+run tab,tab,return LANG=C.UTF-8
+[ "$status" -eq 255 ] || fail "CANCEL button: status $status, expected 255"
+
+run cancel LANG=zh_CN.UTF-8
+[ "$status" -eq 255 ] || fail "Chinese, Escape: status $status, expected 255"
+expect_line "Chinese" 'dialog "选择设备"'
+expect_line "Chinese" 'label -1 "设备:"'
+expect_line "Chinese" 'button 1032 "取消"'
+
+run measure LANG=C.UTF-8
+[ "$status" -eq 0 ] && [ "$out" = "dialog shown" ] || fail "measure: status $status, output '$out'"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "start-up smoke test passed"
