@@ -1,5 +1,5 @@
-// Routing of a command along a chain of targets: the active view, then the main
-// window, then the application. The first target that handles it wins.
+// Routing of a command along a chain of targets: the active view, the document, the
+// main window, then the application. The first target that handles it wins.
 #pragma once
 
 #include <vector>

@@ -24,7 +24,7 @@ void FrameWindow::LoadFrame(unsigned resourceId)
 
 void FrameWindow::SetActiveView(Window* view) { m_view = view; }
 
-CommandChain FrameWindow::Chain() { return {m_view, this, GetApplicationTarget()}; }
+CommandChain FrameWindow::Chain() { return {m_view, m_document, this, GetApplicationTarget()}; }
 
 bool FrameWindow::RouteCommand(unsigned id) { return platform::ui::RouteCommand(Chain(), id); }
 

@@ -1,7 +1,8 @@
 // The main window shell: caption, size in pixels, menu, toolbar, status bar,
 // accelerators (all from the resources of one id), an active view, command routing
-// (view, main window, application) with update handlers asked before a menu opens
-// and on idle, and the close request (OnClose decides).
+// with update handlers asked before a menu opens and on idle, and the close request
+// (OnClose decides). Commands go to the active view, the document, the main window
+// and the application, in this order.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,9 @@ public:
     // The view commands go to first (nullptr: none).
     void SetActiveView(Window* view);
     Window* GetActiveView() const { return m_view; }
+    // The document, asked after the view and before the main window (nullptr: none).
+    void SetDocumentTarget(CommandTarget* document) { m_document = document; }
+    CommandTarget* GetDocumentTarget() const { return m_document; }
 
     CommandChain Chain();
     bool RouteCommand(unsigned id);
@@ -77,6 +81,7 @@ private:
     StatusBar m_statusBar;
     const res::AcceleratorTable* m_accelerators = nullptr;
     Window* m_view = nullptr;
+    CommandTarget* m_document = nullptr;
     ShowState m_showState = ShowState::Hidden;
     bool m_closed = false;
 };

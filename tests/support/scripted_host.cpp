@@ -62,6 +62,13 @@ ScriptedHost::MessageBoxStep& ScriptedHost::ExpectMessageBox(std::string text)
     return ref;
 }
 
+ScriptedHost::MessageBoxStep& ScriptedHost::ExpectMessageBoxContaining(std::string part)
+{
+    MessageBoxStep& step = ExpectMessageBox(std::move(part));
+    step.m_containing = true;
+    return step;
+}
+
 ScriptedHost::DialogStep& ScriptedHost::ExpectDialog(unsigned templateId)
 {
     auto step = std::make_unique<Step>();
@@ -208,7 +215,12 @@ int ScriptedHost::MessageBox(const MessageBoxRequest& request)
     auto step = Take(Event::Kind::MessageBox, "\"" + request.text + "\"");
     if (step) {
         const MessageBoxStep& box = *step->box;
-        EXPECT_EQ(request.text, box.m_text) << "message box text";
+        if (box.m_containing) {
+            EXPECT_NE(request.text.find(box.m_text), std::string::npos)
+                << "message box text \"" << request.text << "\" lacks \"" << box.m_text << "\"";
+        } else {
+            EXPECT_EQ(request.text, box.m_text) << "message box text";
+        }
         if (box.m_caption) {
             EXPECT_EQ(request.caption, *box.m_caption) << "caption of \"" << request.text << "\"";
         }

@@ -55,6 +55,7 @@ public:
     private:
         friend class ScriptedHost;
         std::string m_text;
+        bool m_containing = false;
         std::optional<int> m_answer;
         std::optional<std::string> m_caption;
         std::optional<unsigned> m_buttons, m_icon;
@@ -131,6 +132,8 @@ public:
     ScriptedHost& operator=(const ScriptedHost&) = delete;
 
     MessageBoxStep& ExpectMessageBox(std::string text);
+    // A box whose text contains `part` (for texts that carry a system's reason).
+    MessageBoxStep& ExpectMessageBoxContaining(std::string part);
     DialogStep& ExpectDialog(unsigned templateId);
     FileDialogStep& ExpectOpenFile();
     FileDialogStep& ExpectSaveFile();
