@@ -139,7 +139,9 @@ void CVelmoraDoc::OnFileSaveAs()
     request.open = false;
     request.filter = FileFilter();
     request.defaultExt = "chg";
-    request.fileName = m_pathName.empty() ? m_title + TemplateField(4) : m_pathName;
+    // The document's file, else its title with the extension ("Untitled.chg").
+    const std::string title = m_title.empty() ? UntitledTitle() : m_title;
+    request.fileName = m_pathName.empty() ? title + TemplateField(4) : m_pathName;
     request.overwritePrompt = true;
     request.owner = m_frame;
     if (const auto path = ui::GetHost().FileDialog(request))

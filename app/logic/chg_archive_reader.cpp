@@ -127,24 +127,16 @@ bool ChgArchiveReader::ReadString(std::string& text)
         text = std::move(*utf8);
         return true;
     }
-    switch (m_decoder.ToUtf8({reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)}, text)) {
-    case CodePageDecoder::Status::Ok: return true;
-    case CodePageDecoder::Status::UnknownCodePage: {
-        ChgError error;
-        error.fault = ChgFault::UnknownCodePage;
-        error.offset = start;
-        error.found = m_decoder.CodePage();
-        return Fail(std::move(error));
-    }
-    case CodePageDecoder::Status::Undecodable: {
-        ChgError error;
-        error.fault = ChgFault::UndecodableText;
-        error.offset = start;
-        error.found = m_decoder.CodePage();
-        return Fail(std::move(error));
-    }
-    }
-    return false;
+    const auto status =
+        m_decoder.ToUtf8({reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)}, text);
+    if (status == CodePageDecoder::Status::Ok)
+        return true;
+    ChgError error;
+    error.fault = status == CodePageDecoder::Status::UnknownCodePage ? ChgFault::UnknownCodePage
+                                                                     : ChgFault::UndecodableText;
+    error.offset = start;
+    error.found = m_decoder.CodePage();
+    return Fail(std::move(error));
 }
 
 bool ChgArchiveReader::ReadNewObject(const std::string& className)

@@ -345,7 +345,7 @@ TEST_F(DocTest, FileNewClearsTheChangesAndRunsTheInitialUpdate)
     EXPECT_EQ(m_view.initialUpdates, 1);
     EXPECT_EQ(m_doc.GetPathName(), "");
     EXPECT_EQ(m_frame.Caption(), "Untitled - Velmora");
-    // Save As offers the title with the extension.
+    // Cancelling Save As saves nothing.
     m_host.ExpectSaveFile().Cancel();
     m_doc.OnFileSaveAs();
     EXPECT_FALSE(g_bModified);
