@@ -1,0 +1,159 @@
+// The main view drawn by the Qt backend: a person clicks through the tree and the grid
+// view shows each page with its texts and colours.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/logic/runtime_state.h"
+#include "editor/velmora_view.h"
+#include "platform/qt/control_surface.h"
+#include "platform/qt/grid_view.h"
+#include "platform/qt/tree_view.h"
+#include "platform/sys/settings.h"
+#include "platform/ui/focus_manager.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/grid_ctrl.h"
+#include "res/string_table.h"
+#include "tests/support/scripted_host.h"
+
+namespace {
+
+using namespace platform::ui;
+
+void EnsureApp()
+{
+    static int argc = 1;
+    static char name[] = "test_qt";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
+}
+
+// A person's click at `pos` of `widget`: press and release, as the platform sends them.
+void Click(QWidget* widget, QPoint pos)
+{
+    const QPointF local(pos);
+    const QPointF global(widget->mapToGlobal(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+class MainViewQtTest : public ::testing::Test {
+protected:
+    MainViewQtTest()
+    {
+        EnsureApp();
+        const auto home = std::filesystem::temp_directory_path() / "velmora-view-qt-test";
+        std::filesystem::create_directories(home);
+        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+        platform::Settings::ResetInstance();
+        ResetRuntimeState();
+        FocusManager::Reset();
+        res::SetLanguage(res::Language::English);
+        view = std::make_unique<editor::CVelmoraView>();
+        view->Create(frame);
+        g_nDeviceModel = 1;
+        view->OnInitialUpdate();  // the first start: a new family-2 project
+
+        container.resize(1000, 700);
+        surface = std::make_unique<velmora::qt::ControlSurface>(*view, &container, velmora::qt::DialogUnits(6, 13));
+        container.show();
+    }
+    ~MainViewQtTest() override
+    {
+        surface.reset();
+        view.reset();
+        FocusManager::Reset();
+        ResetRuntimeState();
+    }
+
+    velmora::qt::TreeWidget& TreeView() const
+    {
+        return *dynamic_cast<velmora::qt::TreeWidget*>(surface->Find(editor::IDC_TREE));
+    }
+    velmora::qt::GridWidget& GridView() const
+    {
+        return *dynamic_cast<velmora::qt::GridWidget*>(surface->Find(editor::IDC_GRID));
+    }
+    void ClickItem(HTREEITEM item)
+    {
+        QTreeWidget* tree = TreeView().View();
+        QTreeWidgetItem* widgetItem = TreeView().ItemOf(item);
+        ASSERT_NE(widgetItem, nullptr);
+        tree->scrollToItem(widgetItem);
+        Click(tree->viewport(), tree->visualItemRect(widgetItem).center());
+    }
+    QString Cell(int row, int col) const
+    {
+        auto* model = GridView().View()->model();
+        return model->data(model->index(row, col), Qt::DisplayRole).toString();
+    }
+    QColor Colour(int row, int col) const
+    {
+        auto* model = GridView().View()->model();
+        return model->data(model->index(row, col), Qt::BackgroundRole).value<QColor>();
+    }
+
+    bool appReady = (EnsureApp(), true);  // before any widget
+    testsupport::ScriptedHost host;
+    FrameWindow frame;
+    std::unique_ptr<editor::CVelmoraView> view;
+    QWidget container;
+    std::unique_ptr<velmora::qt::ControlSurface> surface;
+};
+
+TEST_F(MainViewQtTest, ClickingThroughTheTreeShowsEachPage)
+{
+    ASSERT_NE(surface->Find(editor::IDC_TREE), nullptr);
+    ASSERT_NE(surface->Find(editor::IDC_GRID), nullptr);
+    EXPECT_EQ(TreeView().View()->topLevelItemCount(), 4);
+
+    ClickItem(view->m_hSubnetItem[1]);
+    EXPECT_EQ(g_nCurSubnet, 1);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Protocols Select"));
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("Modbus Master"));
+    EXPECT_EQ(Cell(12, 1), QStringLiteral("Poll mode"));
+    EXPECT_EQ(Colour(12, 1), QColor(200, 200, 200));
+    EXPECT_EQ(Colour(1, 1), QColor(255, 255, 255));
+
+    // A loaded project: node and command items, their pages.
+    CONFIG& c = view->m_config[1];
+    c.nNodes = 1;
+    c.nodes[0] = {"5", "Node -5"};
+    c.nCommands = 1;
+    c.commands[0].nodeIndex = 1;
+    c.commands[0].functionCode = "6";
+    c.commands[0].mapAddress = "12";
+    view->FillTree();
+    const HTREEITEM node = view->m_tree->GetChildItem(view->m_hSubnetItem[1]);
+    view->m_tree->Expand(view->m_hSubnetItem[1], TreeExpand::Expand);
+    ClickItem(node);
+    EXPECT_EQ(Cell(0, 0), QStringLiteral("Slaves Address (0 ~ 247)"));
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("5"));
+    EXPECT_EQ(Cell(1, 0), QString());
+
+    view->m_tree->Expand(node, TreeExpand::Expand);
+    ClickItem(view->m_tree->GetChildItem(node));
+    EXPECT_EQ(Cell(1, 1), QStringLiteral("6"));
+    EXPECT_EQ(Cell(4, 1), QStringLiteral("12H"));
+    EXPECT_EQ(Colour(3, 1), QColor(200, 200, 200));  // one register for code 6
+    EXPECT_EQ(Colour(2, 1), QColor(255, 255, 255));
+}
+
+TEST_F(MainViewQtTest, TheInPlaceEditorsStartHidden)
+{
+    EXPECT_FALSE(surface->WidgetOf(editor::IDC_EDIT)->isVisible());
+    EXPECT_FALSE(surface->WidgetOf(editor::IDC_COMBO)->isVisible());
+    EXPECT_TRUE(surface->WidgetOf(editor::IDC_HELP_TEXT)->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The tree's Qt view: it mirrors the model item by item and hands clicks and keys to
+// the model, which reports the selection change.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "platform/qt/tree_view.h"
+#include "platform/ui/focus_manager.h"
+#include "platform/ui/window.h"
+
+namespace {
+
+using namespace platform::ui;
+using velmora::qt::TreeWidget;
+
+void EnsureApp()
+{
+    static int argc = 1;
+    static char name[] = "test_qt";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance())
+        new QApplication(argc, argv);
+}
+
+// A person's click at `pos` of `widget`: press and release, as the platform sends them.
+void Click(QWidget* widget, QPoint pos)
+{
+    const QPointF local(pos);
+    const QPointF global(widget->mapToGlobal(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &release);
+}
+
+class TreeViewTest : public ::testing::Test {
+protected:
+    TreeViewTest()
+    {
+        EnsureApp();
+        FocusManager::Reset();
+        window.Show();
+        res::ControlTemplate tmpl{res::ControlKind::Tree, 1000, "", 0, 0, 155, 316,
+                                  res::cs::TabStop | res::cs::HasButtons | res::cs::LinesAtRoot, {}};
+        tree = &static_cast<TreeCtrl&>(window.AddControl(std::make_unique<TreeCtrl>(window, tmpl)));
+        subnet = tree->InsertItem("Subnet 1");
+        node = tree->InsertItem("Node -1", subnet);
+        container.resize(400, 600);
+        widget = std::make_unique<TreeWidget>(*tree, &container, velmora::qt::DialogUnits(6, 13));
+        widget->SyncAll();
+        container.show();
+        window.MapNotify(1000, TVN_SELCHANGED,
+                         [&](const Notification& n) { selected.push_back(static_cast<HTREEITEM>(n.param)); });
+    }
+    ~TreeViewTest() override
+    {
+        widget.reset();
+        FocusManager::Reset();
+    }
+
+    bool appReady = (EnsureApp(), true);  // before any widget
+    Window window;
+    TreeCtrl* tree = nullptr;
+    HTREEITEM subnet = TVI_NULL, node = TVI_NULL;
+    QWidget container;
+    std::unique_ptr<TreeWidget> widget;
+    std::vector<HTREEITEM> selected;
+};
+
+TEST_F(TreeViewTest, MirrorsItemsInTheirOrder)
+{
+    QTreeWidget* view = widget->View();
+    ASSERT_EQ(view->topLevelItemCount(), 1);
+    EXPECT_EQ(view->topLevelItem(0)->text(0), QStringLiteral("Subnet 1"));
+    const HTREEITEM first = tree->InsertItem("Node -0", subnet, TVI_FIRST);
+    const HTREEITEM command = tree->InsertItem("03 Read Holding Register", node);
+    QTreeWidgetItem* parent = widget->ItemOf(subnet);
+    ASSERT_EQ(parent->childCount(), 2);
+    EXPECT_EQ(parent->child(0), widget->ItemOf(first));
+    EXPECT_EQ(widget->ItemOf(command)->parent(), widget->ItemOf(node));
+    tree->SetItemText(node, "Node -5");
+    EXPECT_EQ(widget->ItemOf(node)->text(0), QStringLiteral("Node -5"));
+    tree->Expand(node, TreeExpand::Expand);
+    EXPECT_TRUE(widget->ItemOf(node)->isExpanded());
+    tree->DeleteItem(node);
+    EXPECT_EQ(widget->ItemOf(command), nullptr);
+    EXPECT_EQ(parent->childCount(), 1);
+    tree->DeleteAllItems();
+    EXPECT_EQ(view->topLevelItemCount(), 0);
+}
+
+TEST_F(TreeViewTest, ClicksAndKeysSelectThroughTheModel)
+{
+    tree->Expand(subnet, TreeExpand::Expand);
+    QTreeWidget* view = widget->View();
+    const QRect rect = view->visualItemRect(widget->ItemOf(node));
+    Click(view->viewport(), rect.center());
+    EXPECT_EQ(tree->GetSelectedItem(), node);
+    EXPECT_EQ(view->currentItem(), widget->ItemOf(node));
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(view, &up);
+    EXPECT_EQ(tree->GetSelectedItem(), subnet);
+    EXPECT_EQ(selected, (std::vector<HTREEITEM>{node, subnet}));
+
+    // Selection by code shows in the view.
+    tree->SelectItem(node);
+    EXPECT_EQ(view->currentItem(), widget->ItemOf(node));
+}
+
+}  // namespace
