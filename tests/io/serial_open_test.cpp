@@ -6,12 +6,17 @@
 #include <sys/stat.h>
 
 #include "app/logic/runtime_state.h"
+#include "gateway/d_config.h"
+#include "gateway/open_serial_port.h"
 #include "gateway/serial_open.h"
 #include "gateway/serial_ports.h"
 #include "platform/serial/port_list.h"
 #include "platform/sys/settings.h"
+#include "platform/ui/combo_box.h"
+#include "platform/ui/dialog.h"
 #include "res/string_table.h"
 #include "tests/io/serial_pty.h"
+#include "tests/support/scripted_host.h"
 
 namespace {
 
@@ -334,6 +339,111 @@ TEST_F(SerialOpenTest, AccessDeniedSaysWhichGroupMayUseThePort)
                         "Only members of the group \"dialout\" may use " + pty.Path() +
                         ". Add your user to that group (for example: sudo usermod -aG dialout "
                         "$USER), then log in again.");
+}
+
+// A dialog that opens the chosen port while it initialises, as the serial download,
+// the serial upload and the debug monitor do.
+class PortOwner : public platform::ui::Dialog {
+public:
+    static constexpr unsigned kTemplate = 151;  // any template will do
+    explicit PortOwner(SerialLineUse use) : Dialog(kTemplate), m_use(use) {}
+
+    platform::SerialPort m_hComm;
+    platform::LineSettings m_dcb;
+    bool initGoesOn = false;
+
+protected:
+    bool OnInitDialog() override
+    {
+        Dialog::OnInitDialog();
+        if (!OpenSerialPort(*this, m_hComm, m_dcb, m_use))
+            return true;
+        initGoesOn = true;
+        return true;
+    }
+
+private:
+    SerialLineUse m_use;
+};
+
+class SerialOwnerTest : public SerialOpenTest {
+protected:
+    void TearDown() override
+    {
+        host.VerifyAllUsed();
+        SerialOpenTest::TearDown();
+    }
+    testsupport::ScriptedHost host;
+};
+
+TEST_F(SerialOwnerTest, TheMappedPortIsChosenInTheDialogAndCarriesEveryByte)
+{
+    AddSysDevice("ttyS0");
+    MapPort("Bench gateway", pty.Path());
+    EnumSerialPorts(dir / "sys");
+
+    host.ExpectDialog(151).Then([](platform::ui::Dialog& d) {
+        auto& box = d.GetCombo(1022);
+        ASSERT_EQ(box.GetCount(), 2);
+        EXPECT_EQ(box.GetLBText(0), "/dev/ttyS0");
+        EXPECT_EQ(box.GetLBText(1), "Bench gateway");
+        EXPECT_TRUE(d.ChooseComboItem(1022, 1));
+        EXPECT_TRUE(d.Click(platform::ui::IDOK));
+    });
+    ShowSerialConfigOnce(nullptr);
+    ASSERT_EQ(g_nPortIndex, 1);
+
+    const auto all = serial_test::AllByteValues();
+    host.ExpectDialog(PortOwner::kTemplate).Then([&](platform::ui::Dialog& d) {
+        auto& owner = dynamic_cast<PortOwner&>(d);
+        EXPECT_TRUE(owner.initGoesOn);
+        EXPECT_EQ(owner.m_dcb.baudRate, 19200u);
+        EXPECT_TRUE(owner.m_hComm.Write(all.data(), all.size()));
+        EXPECT_EQ(pty.PeerRead(all.size()), all);
+        pty.PeerWrite(all);
+        EXPECT_EQ(serial_test::WaitQueued(owner.m_hComm, all.size()), all.size());
+        d.EndDialog(platform::ui::IDOK);
+    });
+    PortOwner owner(SerialLineUse::Transfer);
+    EXPECT_EQ(owner.DoModal(), platform::ui::IDOK);
+    std::vector<std::uint8_t> got(all.size());
+    ASSERT_EQ(owner.m_hComm.Read(got.data(), got.size()), all.size());
+    EXPECT_EQ(got, all);
+    owner.m_hComm.Close();
+    EXPECT_FALSE(serial_test::HoldsDescriptorOf(pty.Path()));
+}
+
+TEST_F(SerialOwnerTest, EveryFailureEndsTheOwnerAsCancelledWithNoPortOpen)
+{
+    struct Case {
+        SerialLineUse use;
+        std::function<void()> arrange;
+        std::string message;
+    };
+    SerialPort holder;
+    const std::vector<Case> cases = {
+        {SerialLineUse::Transfer, [&] { g_arrPortNames.clear(); }, "Port  Failed to open!"},
+        {SerialLineUse::Monitor, [&] { g_arrPortNames.clear(); }, "Open the serial failed!"},
+        {SerialLineUse::Transfer, [&] { ChoosePty(); ASSERT_TRUE(holder.Open(pty.Path())); },
+         "Port " + pty.Path() + " Failed to open!"},
+        {SerialLineUse::Monitor, [&] { ChoosePty(); ASSERT_TRUE(holder.Open(pty.Path())); },
+         "Open the serial failed!"},
+        {SerialLineUse::Transfer, [&] { ChoosePty(); g_nDataBitsIndex = 1; },
+         "Error in Serial port settings!"},
+    };
+    for (const Case& c : cases) {
+        ResetRuntimeState();
+        c.arrange();
+        const auto before = serial_test::OpenDescriptorTargets().size();
+        host.ExpectMessageBox(c.message).Buttons(platform::ui::MB_OK);
+        PortOwner owner(c.use);
+        EXPECT_EQ(owner.DoModal(), platform::ui::IDCANCEL) << c.message;
+        EXPECT_FALSE(owner.initGoesOn) << c.message;
+        EXPECT_FALSE(owner.m_hComm.IsOpen()) << c.message;
+        EXPECT_EQ(serial_test::OpenDescriptorTargets().size(), before) << c.message;
+        holder.Close();
+    }
+    EXPECT_FALSE(serial_test::HoldsDescriptorOf(pty.Path()));
 }
 
 }  // namespace
