@@ -5,7 +5,6 @@
 
 #include "platform/qt/automation.h"
 #include "platform/qt/frame_widget.h"
-#include "platform/qt/label_widget.h"
 #include "platform/qt/qt_host.h"
 #include "platform/ui/host.h"
 
@@ -19,7 +18,6 @@ struct Application::Impl {
     {
         QApplication::setApplicationName(QStringLiteral("velmora"));
         QApplication::setDesktopFileName(QStringLiteral("velmora"));
-        QApplication::setWindowIcon(ResourceIcon("velmora"));
         previous = platform::ui::SetHost(&host);
         if (Automation::FromEnvironment(automation))
             automation.Attach(host);

@@ -11,6 +11,7 @@
 #include "platform/qt/control_widget.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_widget.h"
+#include "platform/qt/label_widget.h"
 #include "platform/qt/message_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame_window.h"
@@ -87,6 +88,10 @@ void QtHost::DestroyModeless(Dialog& dialog)
 void QtHost::ShowFrame(FrameWindow& frame)
 {
     if (!m_frame) {
+        // The program's icon is drawn from its SVG only now, so the first dialog
+        // comes up without loading the SVG icon engine.
+        if (QApplication::windowIcon().isNull())
+            QApplication::setWindowIcon(ResourceIcon("velmora"));
         m_frame = new FrameWidget(frame);
         m_windows[&frame] = m_frame.data();
         m_frameClosed = false;
