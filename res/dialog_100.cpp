@@ -33,12 +33,12 @@ res::DialogTemplate AboutBox(res::Language language, const AboutTexts& t)
             res::ds::Standard | res::ds::CenterWindow,
             {
                 {ControlKind::Picture, res::kStaticId, "velmora", 11, 12, 21, 20, 0, {}},
-                {ControlKind::Static, res::kStaticId, t.name, 40, 12, 165, 8, 0, {}},
-                {ControlKind::Static, res::kStaticId, t.version, 40, 24, 165, 8, 0, {}},
-                {ControlKind::Static, res::kStaticId, t.maker, 40, 40, 165, 8, 0, {}},
-                {ControlKind::Static, res::kStaticId, t.support, 40, 52, 165, 8, 0, {}},
-                {ControlKind::Static, res::kStaticId, t.visit, 40, 68, 165, 8, 0, {}},
-                {ControlKind::Static, 1035, kMakerWebAddress, 40, 80, 165, 8, 0, {}},
+                {ControlKind::Static, res::kStaticId, t.name, 40, 12, 165, 10, 0, {}},
+                {ControlKind::Static, res::kStaticId, t.version, 40, 24, 165, 10, 0, {}},
+                {ControlKind::Static, res::kStaticId, t.maker, 40, 40, 165, 10, 0, {}},
+                {ControlKind::Static, res::kStaticId, t.support, 40, 52, 165, 10, 0, {}},
+                {ControlKind::Static, res::kStaticId, t.visit, 40, 68, 165, 10, 0, {}},
+                {ControlKind::Static, 1035, kMakerWebAddress, 40, 80, 165, 10, 0, {}},
                 {ControlKind::PushButton, 1, t.ok, 82, 100, 50, 14,
                  cs::DefaultButton | cs::Group | cs::TabStop, {}},
             }};
