@@ -1,7 +1,7 @@
 // Selecting every command item of a full project (4 subnets, 48 nodes, 48 commands
 // each) in turn: the tree's selection change fills the property grid with the
 // command's page. One iteration is one selection. With the Qt views linked, a second
-// benchmark also repaints the tree and the grid widgets after each selection.
+// benchmark also paints the tree and the grid widgets after each selection.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +15,7 @@
 
 #ifdef VELMORA_BENCH_QT
 #include <QApplication>
+#include <QEvent>
 #include <QWidget>
 
 #include "platform/qt/dialog_units.h"
@@ -80,6 +81,17 @@ void BM_SelectCommandItem(benchmark::State& state)
 BENCHMARK(BM_SelectCommandItem);
 
 #ifdef VELMORA_BENCH_QT
+class PaintCounter : public QObject {
+public:
+    double count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
 void BM_SelectCommandItemDrawn(benchmark::State& state)
 {
     FullProject project;
@@ -92,13 +104,21 @@ void BM_SelectCommandItemDrawn(benchmark::State& state)
         widgets.back()->SyncAll();
     }
     container.show();
+    QCoreApplication::processEvents();  // the window is exposed: repaints really paint
+    PaintCounter paints;
+    for (QWidget* w : container.findChildren<QWidget*>())
+        w->installEventFilter(&paints);
     TreeCtrl& tree = *project.view.m_tree;
     std::size_t next = 0;
     for (auto _ : state) {
         tree.SelectItem(project.commands[next]);
         next = (next + 1) % project.commands.size();
+        // Paints the whole form (tree, grid, labels) into a pixmap now: an upper
+        // bound of what the screen repaints after a selection.
         container.repaint();  // paints the tree and the grid now
     }
+    // Paint events per selection, to show that the widgets were really drawn.
+    state.counters["paints"] = benchmark::Counter(paints.count, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_SelectCommandItemDrawn);
 #endif

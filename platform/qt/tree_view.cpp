@@ -121,8 +121,7 @@ TreeWidget::TreeWidget(TreeCtrl& tree, QWidget* parent, const DialogUnits& units
     m_view->setExpandsOnDoubleClick(false);
     m_view->setUniformRowHeights(true);
     m_view->setFocusPolicy(Qt::StrongFocus);
-    m_view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_view->header()->setStretchLastSection(false);
+    m_view->header()->setStretchLastSection(true);
     m_treeToken = tree.SubscribeItems([this](TreeChange what, HTREEITEM item) { OnTreeChange(what, item); });
     Rebuild();
 }
