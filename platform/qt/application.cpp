@@ -8,9 +8,6 @@
 #include "platform/qt/qt_host.h"
 #include "platform/ui/host.h"
 
-// The icons are compiled into a static library: their registration is pulled in here.
-static void InitIconResources() { Q_INIT_RESOURCE(icons); }
-
 namespace velmora::qt {
 
 struct Application::Impl {
@@ -32,7 +29,6 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv)
 {
-    InitIconResources();
     m_impl = std::make_unique<Impl>(argc, argv);
 }
 

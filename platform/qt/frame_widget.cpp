@@ -180,6 +180,8 @@ void FrameWidget::BuildStatusBar()
     for (std::size_t i = 0; i < panes.size(); ++i) {
         auto* label = new QLabel(statusBar());
         label->setObjectName(QStringLiteral("pane_%1").arg(i));
+        // A pane keeps one line's height while it has no text.
+        label->setMinimumHeight(label->fontMetrics().height() + 4);
         if (panes[i].width == 0 && i == 0) {
             statusBar()->addWidget(label, 1);
         } else {

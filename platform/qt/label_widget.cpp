@@ -6,6 +6,10 @@
 #include <QIcon>
 #include <QMouseEvent>
 
+// The icons are compiled into a static library: their registration is pulled in
+// here, the first time an icon is asked for.
+static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+
 namespace velmora::qt {
 
 using platform::ui::Change;
@@ -114,7 +118,8 @@ void LabelWidget::SyncContent(Change what)
 
 QIcon ResourceIcon(const std::string& name)
 {
-    if (name.empty())
+    static const bool registered = (InitIconResources(), true);
+    if (name.empty() || !registered)
         return {};
     QString path = QStringLiteral(":/icons/%1.svg").arg(ToQt(name));
     return QFile::exists(path) ? QIcon(path) : QIcon();

@@ -1,0 +1,130 @@
+// The main window drawn by Qt: caption, menu from the menu template with states from
+// the update handlers as a popup opens, toolbar with icons and tooltips, status-bar
+// prompts, commands routed to the model, and the close request left to the model.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "platform/qt/frame_widget.h"
+#include "platform/ui/focus_manager.h"
+#include "platform/ui/frame_window.h"
+#include "res/toolbar_template.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace {
+
+using namespace platform::ui;
+using velmora::qt::FrameWidget;
+
+constexpr unsigned kAddNode = 32771, kDownload = 32777;
+
+class TestFrame : public FrameWindow {
+public:
+    TestFrame()
+    {
+        LoadFrame(182);
+        GetStatusBar().SetIndicators({ID_SEPARATOR});
+        SetCaption("Gateway Configuration Software VQ-550 (KT-712)");
+        SetGeometry({0, 0, 1034, 778});
+        MapCommand(kDownload, [this](unsigned) { ++downloads; });
+        MapUpdate(kAddNode, [this](CommandState& s) { s.Enable(addNodeEnabled); });
+    }
+    int downloads = 0;
+    bool addNodeEnabled = false;
+    bool allowClose = false;
+    int closeRequests = 0;
+
+protected:
+    bool OnClose() override
+    {
+        ++closeRequests;
+        return allowClose;
+    }
+};
+
+class FrameWidgetTest : public ::testing::Test {
+protected:
+    FrameWidgetTest()
+    {
+        velmora::qt::testing::EnsureApplication();
+        FocusManager::Reset();
+    }
+    ~FrameWidgetTest() override { FocusManager::Reset(); }
+};
+
+TEST_F(FrameWidgetTest, ShowsCaptionMenuToolbarAndFollowsTheModel)
+{
+    TestFrame frame;
+    FrameWidget widget(frame);
+    EXPECT_EQ(widget.windowTitle(), QStringLiteral("Gateway Configuration Software VQ-550 (KT-712)"));
+    EXPECT_EQ(widget.size(), QSize(1034, 778));
+
+    const QList<QAction*> bar = widget.menuBar()->actions();
+    ASSERT_EQ(bar.size(), 4);
+    EXPECT_EQ(bar[0]->text(), QStringLiteral("File(&F)"));
+    EXPECT_EQ(bar[3]->text(), QStringLiteral("Help(&H)"));
+
+    int buttons = 0;
+    for (QAction* a : widget.ToolBar()->actions())
+        if (!a->isSeparator())
+            ++buttons;
+    EXPECT_EQ(buttons, 12);
+    QAction* download = widget.ToolbarAction(kDownload);
+    ASSERT_NE(download, nullptr);
+    EXPECT_EQ(download->toolTip(), QString::fromStdString(res::CommandTooltip(kDownload)));
+    EXPECT_FALSE(download->icon().isNull());
+    // The New command's status-bar prompt, shown while the pointer rests on it.
+    EXPECT_EQ(widget.MenuAction(ID_FILE_NEW)->statusTip(), QStringLiteral("New document"));
+
+    frame.SetCaption("Untitled - Velmora");
+    EXPECT_EQ(widget.windowTitle(), QStringLiteral("Untitled - Velmora"));
+}
+
+TEST_F(FrameWidgetTest, CommandsReachTheModelAndMenuStatesComeFromUpdateHandlers)
+{
+    TestFrame frame;
+    FrameWidget widget(frame);
+    widget.ToolbarAction(kDownload)->trigger();
+    widget.MenuAction(kDownload)->trigger();
+    EXPECT_EQ(frame.downloads, 2);
+
+    // The Edit popup asks its update handlers as it opens.
+    QMenu* edit = widget.menuBar()->actions()[1]->menu();
+    ASSERT_NE(edit, nullptr);
+    frame.addNodeEnabled = false;
+    emit edit->aboutToShow();
+    EXPECT_FALSE(widget.MenuAction(kAddNode)->isEnabled());
+    frame.addNodeEnabled = true;
+    emit edit->aboutToShow();
+    EXPECT_TRUE(widget.MenuAction(kAddNode)->isEnabled());
+
+    // The toolbar follows the update handlers on idle.
+    frame.addNodeEnabled = false;
+    frame.Idle();
+    EXPECT_FALSE(widget.ToolbarAction(kAddNode)->isEnabled());
+}
+
+TEST_F(FrameWidgetTest, TheCloseBoxAsksTheModelWhichMayKeepTheWindowOpen)
+{
+    TestFrame frame;
+    frame.Show(true);
+    FrameWidget widget(frame);
+    widget.show();
+    EXPECT_FALSE(widget.close());
+    EXPECT_EQ(frame.closeRequests, 1);
+    EXPECT_FALSE(frame.IsClosed());
+
+    frame.allowClose = true;
+    widget.close();
+    EXPECT_EQ(frame.closeRequests, 2);
+    EXPECT_TRUE(frame.IsClosed());
+    EXPECT_FALSE(widget.isVisible());
+}
+
+}  // namespace
