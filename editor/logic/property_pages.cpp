@@ -1,6 +1,7 @@
 #include "editor/logic/property_pages.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 
 #include "editor/logic/tree_rules.h"
@@ -48,8 +49,22 @@ using SubnetColumn = std::array<Cell, 19>;
 constexpr int kStandardRows = 15;  // rows 0..14
 constexpr int kFamily3Rows = 20;   // rows 0..19
 
+// Rows 1 to 11 of a protocol, shared by its layouts, and the rows after them.
+using FirstRows = std::array<Cell, 11>;
+
+constexpr SubnetColumn Join(const FirstRows& first, std::initializer_list<Cell> rest)
+{
+    SubnetColumn column{};
+    std::size_t i = 0;
+    for (const Cell& cell : first)
+        column[i++] = cell;
+    for (const Cell& cell : rest)
+        column[i++] = cell;
+    return column;
+}
+
 // clang-format off
-constexpr SubnetColumn kMasterStandard = {{
+constexpr FirstRows kMasterFirstRows = {{
     W(FIELD(master.baud)), W(FIELD(master.dataBits)), W(FIELD(master.parity)), W(FIELD(master.stopBits)),
     EmptyGrey,
     W(FIELD(master.transMode)),
@@ -58,58 +73,47 @@ constexpr SubnetColumn kMasterStandard = {{
     W(FIELD(master.outputMode)),
     {FIELD(master.pulseTime), Show::Blank, Shade::PulseMaster},
     W(FIELD(master.scanRate), Show::Blank),
-    R(FIELD(general.commMode)), R(FIELD(general.frameBreakTime)), R(FIELD(general.checkMode)),
 }};
+
+constexpr SubnetColumn kMasterStandard = Join(kMasterFirstRows, {
+    R(FIELD(general.commMode)), R(FIELD(general.frameBreakTime)), R(FIELD(general.checkMode)),
+});
 
 // Family-3 layout: the general-mode settings do not apply to a Modbus master; the
 // interface pair stands in rows 18 and 19, as the editor opens row 18 for it.
-constexpr SubnetColumn kMasterFamily3 = {{
-    W(FIELD(master.baud)), W(FIELD(master.dataBits)), W(FIELD(master.parity)), W(FIELD(master.stopBits)),
-    EmptyGrey,
-    W(FIELD(master.transMode)),
-    W(FIELD(master.respTimeout), Show::Blank),
-    W(FIELD(master.pollDelay), Show::Blank),
-    W(FIELD(master.outputMode)),
-    {FIELD(master.pulseTime), Show::Blank, Shade::PulseMaster},
-    W(FIELD(master.scanRate), Show::Blank),
+constexpr SubnetColumn kMasterFamily3 = Join(kMasterFirstRows, {
     EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey,
     W(FIELD(general.interface)), W(FIELD(general.interface), Show::OtherInterface),
-}};
+});
 
-constexpr SubnetColumn kSlaveStandard = {{
+constexpr FirstRows kSlaveFirstRows = {{
     W(FIELD(slave.baud)), W(FIELD(slave.dataBits)), W(FIELD(slave.parity)), W(FIELD(slave.stopBits)),
     W(FIELD(slave.address)), W(FIELD(slave.transMode)),
     EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey,
-    EmptyGrey, EmptyGrey, EmptyGrey,
 }};
+
+constexpr SubnetColumn kSlaveStandard = Join(kSlaveFirstRows, {EmptyGrey, EmptyGrey, EmptyGrey});
 
 // With the interface variant the pair of interfaces stands in rows 12 and 13.
-constexpr SubnetColumn kSlaveInterfaceVariant = {{
-    W(FIELD(slave.baud)), W(FIELD(slave.dataBits)), W(FIELD(slave.parity)), W(FIELD(slave.stopBits)),
-    W(FIELD(slave.address)), W(FIELD(slave.transMode)),
-    EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey,
+constexpr SubnetColumn kSlaveInterfaceVariant = Join(kSlaveFirstRows, {
     R(FIELD(general.interface)), R(FIELD(general.interface), Show::OtherInterface), EmptyGrey,
-}};
+});
 
-constexpr SubnetColumn kSlaveFamily3 = {{
-    W(FIELD(slave.baud)), W(FIELD(slave.dataBits)), W(FIELD(slave.parity)), W(FIELD(slave.stopBits)),
-    W(FIELD(slave.address)), W(FIELD(slave.transMode)),
-    EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey,
+constexpr SubnetColumn kSlaveFamily3 = Join(kSlaveFirstRows, {
     EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey,
     W(FIELD(general.interface)), R(FIELD(general.interface), Show::OtherInterface),
-}};
+});
 
-constexpr SubnetColumn kDefineStandard = {{
+constexpr FirstRows kDefineFirstRows = {{
     W(FIELD(define.baud)), W(FIELD(define.dataBits)), W(FIELD(define.parity)), W(FIELD(define.stopBits)),
     EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey,
-    EmptyGrey, EmptyGrey, EmptyGrey,
 }};
 
-constexpr SubnetColumn kDefineFamily3 = {{
-    W(FIELD(define.baud)), W(FIELD(define.dataBits)), W(FIELD(define.parity)), W(FIELD(define.stopBits)),
-    EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey, EmptyGrey,
+constexpr SubnetColumn kDefineStandard = Join(kDefineFirstRows, {EmptyGrey, EmptyGrey, EmptyGrey});
+
+constexpr SubnetColumn kDefineFamily3 = Join(kDefineFirstRows, {
     EmptyWhite, EmptyWhite, EmptyWhite, EmptyWhite, EmptyWhite, EmptyWhite, EmptyWhite, EmptyWhite,
-}};
+});
 
 // General mode of a family-2 gateway.
 constexpr SubnetColumn kGeneralFamily2 = {{

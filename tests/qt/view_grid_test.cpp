@@ -6,11 +6,12 @@
 #include <QColor>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include "platform/qt/grid_view.h"
 #include "platform/ui/focus_manager.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/qt/view_test_input.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -18,31 +19,10 @@ namespace {
 using namespace platform::ui;
 using velmora::qt::GridWidget;
 
-void EnsureApp()
-{
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QApplication(argc, argv);
-}
-
-// A person's click at `pos` of `widget`: press and release, as the platform sends them.
-void Click(QWidget* widget, QPoint pos)
-{
-    const QPointF local(pos);
-    const QPointF global(widget->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
 class GridViewTest : public ::testing::Test {
 protected:
     GridViewTest()
     {
-        EnsureApp();
         FocusManager::Reset();
         window.Show();
         res::ControlTemplate tmpl{res::ControlKind::Grid, 1003, "", 0, 0, 294, 194, res::cs::TabStop, {}};
@@ -64,7 +44,7 @@ protected:
         return model->data(model->index(row, col), role);
     }
 
-    bool appReady = (EnsureApp(), true);  // before any widget
+    bool appReady = (velmora::qt::testing::EnsureApplication(), true);  // before any widget
     Window window;
     CMSFlexGrid* grid = nullptr;
     QWidget container;
@@ -117,7 +97,7 @@ TEST_F(GridViewTest, AClickSelectsTheCellBeforeTheClickEventArrives)
     });
     QTableView* view = widget->View();
     const QRect cell = view->visualRect(view->model()->index(3, 1));
-    Click(view->viewport(), cell.center());
+    velmora::qt::testing::ClickAt(view->viewport(), cell.center());
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0], std::make_pair(3L, 1L));
     EXPECT_TRUE(grid->HasFocus());

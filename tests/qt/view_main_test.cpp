@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <cstdlib>
@@ -18,6 +17,8 @@
 #include "platform/qt/tree_view.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/qt/view_test_input.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/grid_ctrl.h"
 #include "res/string_table.h"
@@ -27,31 +28,10 @@ namespace {
 
 using namespace platform::ui;
 
-void EnsureApp()
-{
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QApplication(argc, argv);
-}
-
-// A person's click at `pos` of `widget`: press and release, as the platform sends them.
-void Click(QWidget* widget, QPoint pos)
-{
-    const QPointF local(pos);
-    const QPointF global(widget->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
 class MainViewQtTest : public ::testing::Test {
 protected:
     MainViewQtTest()
     {
-        EnsureApp();
         const auto home = std::filesystem::temp_directory_path() / "velmora-view-qt-test";
         std::filesystem::create_directories(home);
         setenv("XDG_CONFIG_HOME", home.c_str(), 1);
@@ -90,7 +70,7 @@ protected:
         QTreeWidgetItem* widgetItem = TreeView().ItemOf(item);
         ASSERT_NE(widgetItem, nullptr);
         tree->scrollToItem(widgetItem);
-        Click(tree->viewport(), tree->visualItemRect(widgetItem).center());
+        velmora::qt::testing::ClickAt(tree->viewport(), tree->visualItemRect(widgetItem).center());
     }
     QString Cell(int row, int col) const
     {
@@ -103,7 +83,7 @@ protected:
         return model->data(model->index(row, col), Qt::BackgroundRole).value<QColor>();
     }
 
-    bool appReady = (EnsureApp(), true);  // before any widget
+    bool appReady = (velmora::qt::testing::EnsureApplication(), true);  // before any widget
     testsupport::ScriptedHost host;
     FrameWindow frame;
     std::unique_ptr<editor::CVelmoraView> view;

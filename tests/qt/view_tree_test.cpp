@@ -4,11 +4,12 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include "platform/qt/tree_view.h"
 #include "platform/ui/focus_manager.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/qt/view_test_input.h"
 #include "platform/ui/window.h"
 
 namespace {
@@ -16,31 +17,10 @@ namespace {
 using namespace platform::ui;
 using velmora::qt::TreeWidget;
 
-void EnsureApp()
-{
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance())
-        new QApplication(argc, argv);
-}
-
-// A person's click at `pos` of `widget`: press and release, as the platform sends them.
-void Click(QWidget* widget, QPoint pos)
-{
-    const QPointF local(pos);
-    const QPointF global(widget->mapToGlobal(pos));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &release);
-}
-
 class TreeViewTest : public ::testing::Test {
 protected:
     TreeViewTest()
     {
-        EnsureApp();
         FocusManager::Reset();
         window.Show();
         res::ControlTemplate tmpl{res::ControlKind::Tree, 1000, "", 0, 0, 155, 316,
@@ -61,7 +41,7 @@ protected:
         FocusManager::Reset();
     }
 
-    bool appReady = (EnsureApp(), true);  // before any widget
+    bool appReady = (velmora::qt::testing::EnsureApplication(), true);  // before any widget
     Window window;
     TreeCtrl* tree = nullptr;
     HTREEITEM subnet = TVI_NULL, node = TVI_NULL;
@@ -97,7 +77,7 @@ TEST_F(TreeViewTest, ClicksAndKeysSelectThroughTheModel)
     tree->Expand(subnet, TreeExpand::Expand);
     QTreeWidget* view = widget->View();
     const QRect rect = view->visualItemRect(widget->ItemOf(node));
-    Click(view->viewport(), rect.center());
+    velmora::qt::testing::ClickAt(view->viewport(), rect.center());
     EXPECT_EQ(tree->GetSelectedItem(), node);
     EXPECT_EQ(view->currentItem(), widget->ItemOf(node));
     QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
