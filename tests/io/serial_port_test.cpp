@@ -159,26 +159,31 @@ TEST_F(SerialPortTest, ASecondOpenOfAHeldPortIsBusyUntilClosed)
 
 TEST_F(SerialPortTest, AnotherProgramCannotOpenAHeldPort)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to play another user";
-    // Let "nobody" open the terminal, so only the exclusive use keeps it out.
-    ASSERT_EQ(::chown(pty.Path().c_str(), 65534, 65534), 0);
     const std::string path = pty.Path();
-    auto tryOpen = [path] {
-        const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
-        if (fd >= 0) {
-            ::close(fd);
-            return 0;
-        }
-        return errno == EBUSY ? 1 : 2;
+    // Root passes the terminal's exclusive flag: as root, try from a child that is
+    // "nobody" and may open the terminal, so only the exclusive use keeps it out.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    }
+    auto tryOpen = [path, root] {
+        auto attempt = [path] {
+            const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+            if (fd >= 0) {
+                ::close(fd);
+                return 0;
+            }
+            return errno == EBUSY ? 1 : 2;
+        };
+        return root ? serial_test::RunAsNobody(attempt) : attempt();
     };
     {
         SerialPort port;
         ASSERT_TRUE(port.Open(path));
-        EXPECT_EQ(serial_test::RunAsNobody(tryOpen), 1) << "another program opened a held port";
+        EXPECT_EQ(tryOpen(), 1) << "another program opened a held port";
     }
     // Closing gives the terminal up: it is not left exclusive behind us.
-    EXPECT_EQ(serial_test::RunAsNobody(tryOpen), 0);
+    EXPECT_EQ(tryOpen(), 0);
 
     // A program that locks the port as we do keeps us out as well, root or not.
     const int other = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
