@@ -46,6 +46,20 @@ std::string OpenFailedText(const std::string& name, SerialLineUse use)
     return res::LoadString(kStrPort) + " " + name + " " + res::LoadString(kStrFailedToOpen);
 }
 
+// The message of a port that could not be opened; when the device refused this user,
+// a second paragraph says who may use it.
+std::string FailureText(const std::string& name, SerialLineUse use, const platform::SerialPort& port,
+                        const std::string& path)
+{
+    std::string text = OpenFailedText(name, use);
+    if (port.LastOpenError() == platform::OpenError::AccessDenied) {
+        const std::string advice = AccessAdvice(path);
+        if (!advice.empty())
+            text += "\n" + advice;
+    }
+    return text;
+}
+
 }  // namespace
 
 void ApplyLineSettings(platform::LineSettings& dcb, SerialLineUse use)
@@ -67,18 +81,6 @@ void ApplyLineSettings(platform::LineSettings& dcb, SerialLineUse use)
     dcb.stopBits = g_nStopBitsIndex != 0 ? 2 : 1;
 }
 
-std::string SerialOpenFailureText(const std::string& name, SerialLineUse use,
-                                  const platform::SerialPort& port, const std::string& path)
-{
-    std::string text = OpenFailedText(name, use);
-    if (port.LastOpenError() == platform::OpenError::AccessDenied) {
-        const std::string advice = AccessAdvice(path);
-        if (!advice.empty())
-            text += "\n" + advice;
-    }
-    return text;
-}
-
 std::string OpenChosenSerialPort(platform::SerialPort& port, platform::LineSettings& dcb,
                                  SerialLineUse use)
 {
@@ -94,7 +96,7 @@ std::string OpenChosenSerialPort(platform::SerialPort& port, platform::LineSetti
     const std::string& name = g_arrPortNames[static_cast<std::size_t>(g_nPortIndex)];
     const std::string path = SerialPortPath(name);
     if (!port.Open(path))
-        return SerialOpenFailureText(name, use, port, path);
+        return FailureText(name, use, port, path);
 
     if (!port.GetSettings(dcb)) {
         port.Close();

@@ -31,8 +31,3 @@ void ApplyLineSettings(platform::LineSettings& dcb, SerialLineUse use);
 std::string OpenChosenSerialPort(platform::SerialPort& port, platform::LineSettings& dcb,
                                  SerialLineUse use);
 
-// The message of a port that could not be opened: "Port <name> Failed to open!" for
-// the transfers, "Open the serial failed!" for the monitor; when the device refused
-// this user, a second paragraph says which group may use it.
-std::string SerialOpenFailureText(const std::string& name, SerialLineUse use,
-                                  const platform::SerialPort& port, const std::string& path);
