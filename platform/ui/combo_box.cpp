@@ -12,13 +12,7 @@ ComboBox::ComboBox(Window& owner, const res::ControlTemplate& tmpl) : Control(ow
 
 int ComboBox::AddString(const std::string& text)
 {
-    int index = GetCount();
-    if (IsSorted()) {
-        index = 0;
-        while (index < GetCount() && CompareNoCase(m_items[static_cast<std::size_t>(index)].text, text) <= 0)
-            ++index;
-    }
-    return InsertString(index, text);
+    return InsertString(IsSorted() ? SortedInsertIndex(m_items, text) : GetCount(), text);
 }
 
 int ComboBox::InsertString(int index, const std::string& text)
@@ -69,18 +63,12 @@ std::string ComboBox::GetLBText(int index) const
 
 int ComboBox::FindString(int startAfter, const std::string& text) const
 {
-    for (int i = startAfter + 1; i < GetCount(); ++i)
-        if (StartsWithNoCase(m_items[static_cast<std::size_t>(i)].text, text))
-            return i;
-    return CB_ERR;
+    return FindEntry(m_items, startAfter, text, true);
 }
 
 int ComboBox::FindStringExact(int startAfter, const std::string& text) const
 {
-    for (int i = startAfter + 1; i < GetCount(); ++i)
-        if (CompareNoCase(m_items[static_cast<std::size_t>(i)].text, text) == 0)
-            return i;
-    return CB_ERR;
+    return FindEntry(m_items, startAfter, text, false);
 }
 
 std::uint32_t ComboBox::GetItemData(int index) const

@@ -15,13 +15,7 @@ int ListBox::Insert(int index, const std::string& text)
 
 int ListBox::AddString(const std::string& text)
 {
-    int index = GetCount();
-    if (HasStyle(res::cs::Sorted)) {
-        index = 0;
-        while (index < GetCount() && CompareNoCase(m_items[static_cast<std::size_t>(index)].text, text) <= 0)
-            ++index;
-    }
-    return Insert(index, text);
+    return Insert(HasStyle(res::cs::Sorted) ? SortedInsertIndex(m_items, text) : GetCount(), text);
 }
 
 int ListBox::InsertString(int index, const std::string& text)
@@ -63,10 +57,7 @@ std::string ListBox::GetText(int index) const
 
 int ListBox::FindStringExact(int startAfter, const std::string& text) const
 {
-    for (int i = startAfter + 1; i < GetCount(); ++i)
-        if (CompareNoCase(m_items[static_cast<std::size_t>(i)].text, text) == 0)
-            return i;
-    return LB_ERR;
+    return FindEntry(m_items, startAfter, text, false);
 }
 
 std::uint32_t ListBox::GetItemData(int index) const

@@ -113,6 +113,23 @@ TEST_F(Commands, RoutedViewFirstThenFrameThenApplication)
     EXPECT_EQ(g_log, (std::vector<std::string>{"view:shared", "frame:frameonly", "app:apponly"}));
 }
 
+TEST_F(Commands, DocumentIsAskedAfterViewAndBeforeFrame)
+{
+    class Doc : public CommandTarget {
+    public:
+        Doc()
+        {
+            MapCommand(kShared, [](unsigned) { g_log.push_back("doc:shared"); });
+            MapCommand(kFrameOnly, [](unsigned) { g_log.push_back("doc:frameonly"); });
+        }
+    } doc;
+    frame.SetDocumentTarget(&doc);
+    frame.RouteCommand(kShared);
+    frame.RouteCommand(kFrameOnly);
+    frame.SetDocumentTarget(nullptr);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"view:shared", "doc:frameonly"}));
+}
+
 TEST_F(Commands, MenuStatesComeFromUpdateHandlersWhenPopupOpens)
 {
     view.sharedEnabled = false;

@@ -51,15 +51,22 @@ std::string ScriptedHost::Describe(const Step& step)
     return text;
 }
 
-ScriptedHost::MessageBoxStep& ScriptedHost::ExpectMessageBox(std::string text)
+template <class T>
+T& ScriptedHost::Push(Event::Kind kind, std::unique_ptr<T> Step::*slot)
 {
     auto step = std::make_unique<Step>();
-    step->kind = Event::Kind::MessageBox;
-    step->box = std::make_unique<MessageBoxStep>();
-    step->box->m_text = std::move(text);
-    MessageBoxStep& ref = *step->box;
+    step->kind = kind;
+    step.get()->*slot = std::make_unique<T>();
+    T& ref = *(step.get()->*slot);
     m_script.push_back(std::move(step));
     return ref;
+}
+
+ScriptedHost::MessageBoxStep& ScriptedHost::ExpectMessageBox(std::string text)
+{
+    MessageBoxStep& step = Push(Event::Kind::MessageBox, &Step::box);
+    step.m_text = std::move(text);
+    return step;
 }
 
 ScriptedHost::MessageBoxStep& ScriptedHost::ExpectMessageBoxContaining(std::string part)
@@ -71,52 +78,26 @@ ScriptedHost::MessageBoxStep& ScriptedHost::ExpectMessageBoxContaining(std::stri
 
 ScriptedHost::DialogStep& ScriptedHost::ExpectDialog(unsigned templateId)
 {
-    auto step = std::make_unique<Step>();
-    step->kind = Event::Kind::Dialog;
-    step->dialog = std::make_unique<DialogStep>();
-    step->dialog->m_id = templateId;
-    DialogStep& ref = *step->dialog;
-    m_script.push_back(std::move(step));
-    return ref;
+    DialogStep& step = Push(Event::Kind::Dialog, &Step::dialog);
+    step.m_id = templateId;
+    return step;
 }
 
 ScriptedHost::FileDialogStep& ScriptedHost::ExpectOpenFile()
 {
-    auto step = std::make_unique<Step>();
-    step->kind = Event::Kind::FileDialog;
-    step->file = std::make_unique<FileDialogStep>();
-    step->file->m_open = true;
-    FileDialogStep& ref = *step->file;
-    m_script.push_back(std::move(step));
-    return ref;
+    return Push(Event::Kind::FileDialog, &Step::file);
 }
 
 ScriptedHost::FileDialogStep& ScriptedHost::ExpectSaveFile()
 {
-    FileDialogStep& ref = ExpectOpenFile();
-    ref.m_open = false;
-    return ref;
+    FileDialogStep& step = ExpectOpenFile();
+    step.m_open = false;
+    return step;
 }
 
-ScriptedHost::PrintStep& ScriptedHost::ExpectPrintDialog()
-{
-    auto step = std::make_unique<Step>();
-    step->kind = Event::Kind::PrintDialog;
-    step->print = std::make_unique<PrintStep>();
-    PrintStep& ref = *step->print;
-    m_script.push_back(std::move(step));
-    return ref;
-}
+ScriptedHost::PrintStep& ScriptedHost::ExpectPrintDialog() { return Push(Event::Kind::PrintDialog, &Step::print); }
 
-ScriptedHost::PopupStep& ScriptedHost::ExpectPopupMenu()
-{
-    auto step = std::make_unique<Step>();
-    step->kind = Event::Kind::PopupMenu;
-    step->popup = std::make_unique<PopupStep>();
-    PopupStep& ref = *step->popup;
-    m_script.push_back(std::move(step));
-    return ref;
-}
+ScriptedHost::PopupStep& ScriptedHost::ExpectPopupMenu() { return Push(Event::Kind::PopupMenu, &Step::popup); }
 
 void ScriptedHost::VerifyAllUsed()
 {

@@ -1,7 +1,8 @@
 // The test host: answers message boxes, dialogs, file and print dialogs and context
 // menus from a script, in the order the test wrote it, and records everything that
 // was shown. Anything unexpected, or an expectation left over at the end, fails the
-// test. Timers run on a virtual clock the test advances.
+// test. A dialog that ends during its own initialisation is never shown and takes
+// no expectation. Timers run on a virtual clock the test advances.
 //
 //     ScriptedHost host;
 //     host.ExpectMessageBox("To re create a project?").Answer(IDCANCEL);
@@ -195,6 +196,8 @@ private:
         std::uint64_t order;
     };
 
+    template <class T>
+    T& Push(Event::Kind kind, std::unique_ptr<T> Step::*slot);
     // The next step when it is of `kind`; nullptr (and a failure) otherwise.
     std::unique_ptr<Step> Take(Event::Kind kind, const std::string& what);
     static std::string Describe(const Step& step);
