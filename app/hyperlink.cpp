@@ -129,10 +129,8 @@ void CHyperLink::OnClicked()
 {
     const int result = OpenLinkTarget(m_strUrl);
     const bool opened = result > 32;
-    m_bWasVisited = opened;
-    if (opened) {
-        MarkVisited(true);
-    } else {
+    MarkVisited(opened);
+    if (!opened) {
         ui::MessageBeep(ui::MB_ICONEXCLAMATION);
         ShowLaunchError(result);
     }

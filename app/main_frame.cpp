@@ -1,5 +1,7 @@
 #include "app/main_frame.h"
 
+#include <vector>
+
 #include "app/help.h"
 #include "app/logic/runtime_state.h"
 #include "app/velmora_doc.h"
