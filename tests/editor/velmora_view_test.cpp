@@ -141,32 +141,64 @@ TEST_F(ViewTest, ModelKt713ShowsTwoSubnets)
     EXPECT_EQ(view->m_config[3].protocol, "Modbus Master");  // all four subnets get the defaults
 }
 
+// The document's part of File > New: a new document clears the changed flag, then
+// the view's initial update runs.
+class NewDocument : public CommandTarget {
+public:
+    explicit NewDocument(CVelmoraView& view) : m_view(view)
+    {
+        MapCommand(ID_FILE_NEW, [this](unsigned) {
+            g_bModified = false;
+            g_bLoaded = g_bUploaded;
+            m_view.OnInitialUpdate();
+        });
+    }
+
+private:
+    CVelmoraView& m_view;
+};
+
 TEST_F(ViewTest, NewProjectAskedAgainAndCancelledKeepsTheProjectAndItsChanges)
 {
     Start(1);
+    NewDocument document(*view);
+    frame.SetDocumentTarget(&document);
     view->m_config[0].master.baud = "9600";
     Populate(0, 1, 1);
     view->FillTree();
     g_bModified = true;
 
-    // File > New passes the view on its way to the document, which clears the flag.
-    EXPECT_FALSE(view->OnCommand(ID_FILE_NEW));
     host.ExpectMessageBox("To re create a project?").Buttons(MB_OKCANCEL).Answer(IDCANCEL);
-    Start(1);
+    EXPECT_TRUE(frame.RouteCommand(ID_FILE_NEW));
     EXPECT_EQ(view->m_config[0].master.baud, "9600");
     EXPECT_EQ(Tree().Children(view->m_hSubnetItem[0]).size(), 1u);
     EXPECT_TRUE(g_bModified);  // closing still asks about the kept edits
 
     // Without edits a cancelled File > New leaves the flag clear.
     g_bModified = false;
-    EXPECT_FALSE(view->OnCommand(ID_FILE_NEW));
     host.ExpectMessageBox("To re create a project?").Answer(IDCANCEL);
-    Start(1);
+    EXPECT_TRUE(frame.RouteCommand(ID_FILE_NEW));
     EXPECT_FALSE(g_bModified);
 
     host.ExpectMessageBox("To re create a project?").Answer(IDOK);
-    Start(1);
+    EXPECT_TRUE(frame.RouteCommand(ID_FILE_NEW));
     EXPECT_EQ(view->m_config[0].master.baud, "19200");
+    EXPECT_TRUE(Tree().Children(view->m_hSubnetItem[0]).empty());
+    frame.SetDocumentTarget(nullptr);
+}
+
+TEST_F(ViewTest, StartedWithAProjectFileTheFirstNewProjectAsksNothing)
+{
+    g_nDeviceModel = 1;
+    view->ResetConfig();
+    Populate(0, 1, 0);
+    Open(2);  // the file named on the command line
+    EXPECT_EQ(g_bFirstInitDone, 0);
+    EXPECT_EQ(Tree().Children(view->m_hSubnetItem[0]).size(), 1u);
+    EXPECT_TRUE(g_arrPortNames.empty());  // read only when a project is reset
+
+    Start(1);  // File > New: no question
+    EXPECT_EQ(g_bFirstInitDone, -1);
     EXPECT_TRUE(Tree().Children(view->m_hSubnetItem[0]).empty());
 }
 
