@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "platform/qt/widget_factory.h"
@@ -46,16 +47,25 @@ void ControlSurface::AddWidget(Control& control)
         w->setFocusPolicy(Qt::NoFocus);
     else if (w->focusPolicy() == Qt::NoFocus || w->focusPolicy() == Qt::TabFocus)
         w->setFocusPolicy(Qt::StrongFocus);
-    // The name screen readers announce for a field: the label in front of it.
-    if (control.Kind() == res::ControlKind::Static)
-        m_lastLabel = WithoutMnemonic(ToQt(control.Text()));
-    else if (control.Kind() != res::ControlKind::GroupBox && control.Kind() != res::ControlKind::Picture) {
-        if (control.Text().empty() || control.Kind() == res::ControlKind::ComboBox ||
-            control.Kind() == res::ControlKind::Edit)
-            widget->SetAccessibleLabel(m_lastLabel);
-        m_lastLabel.clear();
-    }
     widget->SyncAll();
+    // The label in front of a field names it for screen readers, and its mnemonic
+    // takes the focus there.
+    if (control.Kind() == res::ControlKind::Static) {
+        m_lastLabel = widget.get();
+    } else if (control.Kind() != res::ControlKind::GroupBox && control.Kind() != res::ControlKind::Picture) {
+        if (m_lastLabel && m_lastLabel->Alive()) {
+            const QString label = ToQt(m_lastLabel->Model().Text());
+            if (control.Text().empty() || control.Kind() == res::ControlKind::ComboBox ||
+                control.Kind() == res::ControlKind::Edit)
+                widget->SetAccessibleLabel(label);
+            auto* qlabel = qobject_cast<QLabel*>(m_lastLabel->Widget());
+            if (qlabel && control.CanTakeFocus() && WithoutMnemonic(label) != label) {
+                qlabel->setBuddy(widget->FocusWidget());
+                m_lastLabel->Sync(platform::ui::Change::Text);
+            }
+        }
+        m_lastLabel = nullptr;
+    }
     if (m_container->isVisible() && control.IsVisible())
         w->show();
     Watch(w);

@@ -52,7 +52,7 @@ private:
     std::vector<std::unique_ptr<ControlWidget>> m_widgets;
     int m_token = 0;
     bool m_windowGone = false;
-    QString m_lastLabel;
+    ControlWidget* m_lastLabel = nullptr;  // a static text just before
 };
 
 }  // namespace velmora::qt

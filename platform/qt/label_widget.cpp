@@ -102,9 +102,10 @@ void LabelWidget::SyncContent(Change what)
 {
     switch (what) {
     case Change::Text:
-        // Labels show '&' as the mnemonic mark, as the desktop does.
-        m_label->setText(WithoutMnemonic(ToQt(m_text.Text())));
-        m_label->setAccessibleName(m_label->text());
+        // A label with a field after it underlines its mnemonic, and Alt with that
+        // letter moves the focus to the field; otherwise '&' is only dropped.
+        m_label->setText(m_label->buddy() ? ToQt(m_text.Text()) : WithoutMnemonic(ToQt(m_text.Text())));
+        m_label->setAccessibleName(WithoutMnemonic(ToQt(m_text.Text())));
         if (m_link && m_link->FitToText())
             m_label->setGeometry(PixelGeometry());
         break;

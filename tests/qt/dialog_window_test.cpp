@@ -133,13 +133,20 @@ TEST_F(DialogWindowTest, ControlsStandAtTheTemplatePlacesInDialogUnitsOfTheDialo
     EXPECT_EQ(window.findChildren<QPushButton*>().size(), 3);
 }
 
-TEST_F(DialogWindowTest, AFieldIsNamedByTheLabelInFrontOfIt)
+TEST_F(DialogWindowTest, AFieldIsNamedByTheLabelInFrontOfItWhoseMnemonicLeadsThere)
 {
     TestDialog dialog;
     dialog.CreateControls();
     DialogWindow window(dialog, nullptr);
-    EXPECT_EQ(window.Surface().WidgetOf(kEdit)->accessibleName(), QStringLiteral("Name:"));
-    EXPECT_EQ(static_cast<QLabel*>(window.Surface().WidgetOf(kName))->text(), QStringLiteral("Name:"));
+    QWidget* edit = window.Surface().WidgetOf(kEdit);
+    auto* label = static_cast<QLabel*>(window.Surface().WidgetOf(kName));
+    EXPECT_EQ(edit->accessibleName(), QStringLiteral("Name:"));
+    EXPECT_EQ(label->accessibleName(), QStringLiteral("Name:"));
+    EXPECT_EQ(label->buddy(), edit);
+    EXPECT_EQ(label->text(), QStringLiteral("&Name:"));  // drawn with N underlined
+    // A label without a mnemonic shows its text as it is.
+    dialog.GetStatic(kName).SetText("Baud rate:");
+    EXPECT_EQ(label->text(), QStringLiteral("Baud rate:"));
 }
 
 struct KeyCase {
