@@ -1,5 +1,7 @@
 #include "platform/qt/list_adapter.h"
 
+#include <algorithm>
+
 #include "platform/qt/control_widget.h"
 
 namespace velmora::qt {
@@ -52,6 +54,21 @@ void ListAdapter::ChecksChanged()
     int n = rowCount();
     if (n > 0)
         emit dataChanged(index(0), index(n - 1), {Qt::CheckStateRole});
+}
+
+int RowForKey(int qtKey, int current, int count, int page)
+{
+    int target;
+    switch (qtKey) {
+    case Qt::Key_Up: target = current < 0 ? 0 : current - 1; break;
+    case Qt::Key_Down: target = current < 0 ? 0 : current + 1; break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = count - 1; break;
+    case Qt::Key_PageUp: target = current - page; break;
+    case Qt::Key_PageDown: target = current + page; break;
+    default: return -1;
+    }
+    return count > 0 ? std::clamp(target, 0, count - 1) : -1;
 }
 
 }  // namespace velmora::qt

@@ -33,4 +33,8 @@ private:
     Source m_source;
 };
 
+// The row a navigation key moves to in a list of `count` rows from `current` (-1:
+// none yet), `page` rows a page; -1 for a key that does not navigate or an empty list.
+int RowForKey(int qtKey, int current, int count, int page);
+
 }  // namespace velmora::qt

@@ -44,31 +44,15 @@ protected:
     }
     void keyPressEvent(QKeyEvent* event) override
     {
-        int count = m_owner.m_list.GetCount();
-        int caret = m_owner.m_list.GetCaretIndex();
-        int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
-        int target = -1;
-        switch (event->key()) {
-        case Qt::Key_Up: target = caret - 1; break;
-        case Qt::Key_Down: target = caret + 1; break;
-        case Qt::Key_Home: target = 0; break;
-        case Qt::Key_End: target = count - 1; break;
-        case Qt::Key_PageUp: target = caret - page; break;
-        case Qt::Key_PageDown: target = caret + page; break;
-        case Qt::Key_Space:
-            if (m_owner.m_checks) {
-                m_owner.Input([this] { m_owner.m_checks->PersonPressSpace(); });
-                return;
-            }
-            [[fallthrough]];
-        default:
-            return QListView::keyPressEvent(event);
-        }
-        if (count == 0)
+        if (event->key() == Qt::Key_Space && m_owner.m_checks) {
+            m_owner.Input([this] { m_owner.m_checks->PersonPressSpace(); });
             return;
-        if (caret < 0 && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down))
-            target = 0;
-        target = std::clamp(target, 0, count - 1);
+        }
+        const int caret = m_owner.m_list.GetCaretIndex();
+        const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
+        const int target = RowForKey(event->key(), caret, m_owner.m_list.GetCount(), page);
+        if (target < 0)
+            return QListView::keyPressEvent(event);
         if (target != caret || !m_owner.m_list.GetSel(target))
             m_owner.Input([this, target] { m_owner.m_list.PersonSelect(target); });
     }

@@ -1,5 +1,7 @@
 #include "platform/qt/report_widget.h"
 
+#include "platform/qt/list_adapter.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -110,26 +112,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override
     {
         ReportList& list = m_owner.m_list;
-        int count = list.GetItemCount();
-        int current = std::max(list.GetSelectionMark(), list.GetNextSelected());
-        int target;
-        switch (event->key()) {
-        case Qt::Key_Up: target = current - 1; break;
-        case Qt::Key_Down: target = current + 1; break;
-        case Qt::Key_Home: target = 0; break;
-        case Qt::Key_End: target = count - 1; break;
-        case Qt::Key_Space:
-            if ((list.GetExtendedStyle() & ReportList::kCheckBoxes) && current >= 0) {
-                m_owner.Input([&list, current] { list.PersonToggleCheck(current); });
-                return;
-            }
-            [[fallthrough]];
-        default:
-            return QTreeView::keyPressEvent(event);
-        }
-        if (count == 0)
+        const int current = std::max(list.GetSelectionMark(), list.GetNextSelected());
+        if (event->key() == Qt::Key_Space && (list.GetExtendedStyle() & ReportList::kCheckBoxes) && current >= 0) {
+            m_owner.Input([&list, current] { list.PersonToggleCheck(current); });
             return;
-        target = std::clamp(target, 0, count - 1);
+        }
+        const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
+        const int target = RowForKey(event->key(), current, list.GetItemCount(), page);
+        if (target < 0)
+            return QTreeView::keyPressEvent(event);
         // The keyboard selects a row as a click on its first column does.
         if (target != current || !list.IsSelected(target))
             m_owner.Input([&list, target] { list.PersonClick(target, 0); });
