@@ -228,28 +228,8 @@ void FrameWidget::SyncView()
     }
     m_viewWidget = area;
     setCentralWidget(area);
-    SyncViewGeometry();
     if (m_viewSurface)
         m_viewSurface->ShowModelFocus();
-}
-
-void FrameWidget::SyncViewGeometry()
-{
-    if (!m_view || !m_viewSurface || !m_viewWidget)
-        return;
-    // The view learns its client size in dialog units (it may lay its controls out anew).
-    const DialogUnits& units = m_viewSurface->Units();
-    QSize size = m_viewWidget->size();
-    platform::ui::Rect r{0, 0, size.width() * 4 / units.BaseX(), size.height() * 8 / units.BaseY()};
-    if (!(m_view->Geometry() == r))
-        m_view->SetGeometry(r);
-}
-
-void FrameWidget::resizeEvent(QResizeEvent* event)
-{
-    QMainWindow::resizeEvent(event);
-    if (!m_modelGone)
-        SyncViewGeometry();
 }
 
 void FrameWidget::ApplyShowState()

@@ -39,7 +39,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildMenu();
@@ -50,7 +49,6 @@ private:
     void BuildStatusBar();
     void SyncStatusBar();
     void SyncView();
-    void SyncViewGeometry();
     void ModelChanged(const platform::ui::WindowEvent& event);
 
     platform::ui::FrameWindow& m_frame;
