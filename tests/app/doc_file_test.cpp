@@ -14,9 +14,14 @@
 #include "app/logic/project_copy.h"
 #include "app/logic/project_view.h"
 #include "app/logic/runtime_state.h"
+#include "app/velmora_app.h"
 #include "app/velmora_doc.h"
+#include "app/velmora_doc_template.h"
 #include "editor/logic/project_defaults.h"
 #include "editor/logic/view_labels.h"
+#include "editor/velmora_view.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/tree_ctrl.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/ui_constants.h"
@@ -550,5 +555,78 @@ TEST_F(DocTest, YesThenCancelInTheFileDialogKeepsThePromptOpen)
                             "\".\nNo such file or directory\nThe file on the disk was left as it was.");
     EXPECT_FALSE(m_doc.SaveModifiedOnClose());
     EXPECT_TRUE(g_bModified);
+}
+// ---- the same through the running program ----
+
+class DocInProgram : public DocTest {
+protected:
+    void SetUp() override
+    {
+        DocTest::SetUp();
+        ::setenv("LANGUAGE", "en_GB", 1);
+        m_host.ExpectDialog(161).Then([](ui::Dialog& d) { d.PressEnter(); });  // KT-712
+        ASSERT_TRUE(m_app->InitInstance());
+        m_window = m_app->GetMainWnd();
+    }
+    void TearDown() override
+    {
+        m_app.reset();
+        ::unsetenv("LANGUAGE");
+        DocTest::TearDown();
+        ResetRuntimeState();
+    }
+    std::vector<std::string> TreeTexts() const
+    {
+        auto& tmpl = dynamic_cast<app::VelmoraDocTemplate&>(*m_app->GetDocTemplate());
+        ui::TreeCtrl& tree = *tmpl.View()->m_tree;
+        std::vector<std::string> texts;
+        for (auto item = tree.GetRootItem(); item != ui::TVI_NULL; item = tree.GetNextSiblingItem(item))
+            texts.push_back(tree.GetItemText(item));
+        return texts;
+    }
+
+    std::unique_ptr<CVelmoraApp> m_app = std::make_unique<CVelmoraApp>();
+    ui::FrameWindow* m_window = nullptr;
+};
+
+TEST_F(DocInProgram, SaveRefusedOpenAndClosing)
+{
+    // File > Save of the new project writes the file of the format.
+    m_host.ExpectSaveFile().Answer(File("plant"));
+    ASSERT_TRUE(m_window->ChooseMenuCommand(ui::ID_FILE_SAVE));
+    EXPECT_EQ(ReadFile(File("plant.chg")), NewProjectFile());
+    EXPECT_EQ(m_window->Caption(), "plant.chg - Velmora");
+
+    // An edit, then a file that is not a project: refused, and nothing changes.
+    g_bModified = true;
+    const std::vector<std::string> tree = TreeTexts();
+    WriteFile(File("bad.chg"), kRefusals[0].spoil(NewProjectFile()));
+    m_host.ExpectOpenFile().Answer(File("bad.chg"));
+    m_host.ExpectMessageBoxContaining("The file names gateway family 5");
+    ASSERT_TRUE(m_window->ChooseMenuCommand(ui::ID_FILE_OPEN));
+    EXPECT_EQ(m_window->Caption(), "plant.chg - Velmora");
+    EXPECT_EQ(g_nFieldbusType, 2);
+    EXPECT_EQ(TreeTexts(), tree);
+    EXPECT_TRUE(g_bModified);
+
+    // Closing asks; YES into a folder that does not exist shows a message and keeps
+    // the prompt; CANCEL keeps the window.
+    const std::string unwritable = (File("gone") / "x.chg").string();
+    m_host.ExpectDialog(CDSave::IDD).Then([](ui::Dialog& d) {
+        d.Click(CDSave::kYesButton);
+        d.Click(ui::IDCANCEL);
+    });
+    m_host.ExpectSaveFile().Answer(unwritable);
+    m_host.ExpectMessageBoxContaining("Cannot save \"" + unwritable + "\"");
+    m_window->CloseBox();
+    EXPECT_FALSE(m_host.FrameWasClosed());
+    EXPECT_EQ(ReadFile(File("plant.chg")), NewProjectFile());
+
+    // Asked again; YES writes the file and the window closes.
+    m_host.ExpectDialog(CDSave::IDD).Then([](ui::Dialog& d) { d.Click(CDSave::kYesButton); });
+    m_host.ExpectSaveFile().Answer(File("closing.chg"));
+    m_window->CloseBox();
+    EXPECT_TRUE(m_host.FrameWasClosed());
+    EXPECT_EQ(ReadFile(File("closing.chg")), NewProjectFile());
 }
 }  // namespace
