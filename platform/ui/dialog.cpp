@@ -19,6 +19,9 @@ Dialog::~Dialog() = default;
 
 int Dialog::DoModal()
 {
+    if (m_ranModal)
+        DestroyControls();
+    m_ranModal = true;
     CreateControls();
     m_modal = true;
     m_ended = false;

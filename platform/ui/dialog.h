@@ -15,9 +15,10 @@ public:
     explicit Dialog(unsigned templateId, Window* parent = nullptr);
     ~Dialog() override;
 
-    // Creates the controls, takes the focus (the focused control's kill-focus runs
-    // first), runs OnInitDialog, hands the dialog to the host until it ends, gives
-    // the focus back and returns the end code.
+    // Creates the controls (anew when the dialog ran before), takes the focus (the
+    // focused control's kill-focus runs first), runs OnInitDialog, hands the dialog
+    // to the host until it ends, gives the focus back and returns the end code. The
+    // controls stay until the dialog runs again or is destroyed.
     virtual int DoModal();
     void EndDialog(int result);
     bool IsEnded() const { return m_ended; }
@@ -59,6 +60,7 @@ private:
 
     bool m_ended = false;
     bool m_modal = false;
+    bool m_ranModal = false;
     int m_result = 0;
     int m_defId = 0;  // 0: from the template
 };

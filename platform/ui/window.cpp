@@ -96,6 +96,14 @@ std::unique_ptr<Control> Window::CreateControl(const res::ControlTemplate& tmpl)
     return std::make_unique<Control>(*this, tmpl);
 }
 
+void Window::DestroyControls()
+{
+    FocusManager::WindowDestroyed(*this);
+    m_controls.clear();
+    m_created = false;
+    NotifyObservers({WindowChange::ControlsDestroyed});
+}
+
 Control& Window::AddControl(std::unique_ptr<Control> control)
 {
     Control& added = *control;

@@ -43,6 +43,7 @@ enum class WindowChange {
     Visible,
     Enabled,
     ControlAdded,
+    ControlsDestroyed,  // all controls are gone (a dialog run again builds new ones)
     ControlChanged,  // see WindowEvent::controlChange
     Ended,           // a dialog's EndDialog
     Destroyed,
@@ -192,6 +193,8 @@ protected:
     virtual void OnCloseBox();
 
     void NotifyObservers(const WindowEvent& event) { m_observers.Notify(*this, event); }
+    // Destroys the controls, so that CreateControls builds them anew.
+    void DestroyControls();
     void MoveFocusToNextTabStop(bool backwards);
 
 private:

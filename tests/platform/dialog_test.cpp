@@ -37,6 +37,26 @@ TEST(Dialog, ModalRunInitialisesFocusesFirstTabStopAndReturnsEndCode)
     EXPECT_FALSE(dlg.IsVisible());
 }
 
+TEST(Dialog, RunAgainStartsWithFreshControls)
+{
+    ScriptedHost host;
+    RecordingDialog dlg;
+    host.ExpectDialog(kTestDialog).Then([](Dialog& d) {
+        d.GetCombo(101).AddString("left over");
+        d.TypeText(100, "typed");
+        d.PressEnter();
+    });
+    host.ExpectDialog(kTestDialog).Then([](Dialog& d) {
+        EXPECT_EQ(d.GetCombo(101).GetCount(), 0);
+        EXPECT_EQ(d.GetEdit(100).Text(), "");
+        d.PressEscape();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(dlg.GetEdit(100).Text(), "typed");  // readable after the run
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(dlg.initCalls, 2);
+}
+
 TEST(Dialog, TemplateFollowsRunningLanguage)
 {
     ScriptedHost host;
