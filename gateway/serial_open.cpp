@@ -15,27 +15,19 @@ constexpr unsigned kStrReadFailed = 203;          // "Error in reading the seria
 constexpr unsigned kStrMonitorReadFailed = 302;   // "Read the serial parameters error!"
 constexpr unsigned kStrSetFailed = 204;           // "Error in Serial port settings!"
 constexpr unsigned kStrMonitorSetFailed = 303;    // "Serial port settings error!"
+constexpr unsigned kStrGroupMayUse = 900;         // who may use a device that refused us
+constexpr unsigned kStrOwnerMayUse = 901;
 
 // Why a device refused this user, and what to do about it: the usual trouble with
 // serial ports on Linux, where only the members of the device's group may use it.
 std::string AccessAdvice(const std::string& path)
 {
     const platform::DeviceAccess access = platform::DeviceAccessOf(path);
-    const bool chinese = res::CurrentLanguage() == res::Language::Chinese;
     if (access.group.empty())
         return {};
-    if (access.groupMayUse) {
-        if (chinese)
-            return "设备 " + path + " 只允许用户组“" + access.group +
-                   "”的成员使用。请将当前用户加入该组（例如 sudo usermod -aG " + access.group +
-                   " $USER），然后重新登录。";
-        return "Only members of the group \"" + access.group + "\" may use " + path +
-               ". Add your user to that group (for example: sudo usermod -aG " + access.group +
-               " $USER), then log in again.";
-    }
-    if (chinese)
-        return "设备 " + path + " 只允许用户“" + access.owner + "”使用。";
-    return "Only the user \"" + access.owner + "\" may use " + path + ".";
+    if (access.groupMayUse)
+        return res::FormatString(kStrGroupMayUse, {access.group, path});
+    return res::FormatString(kStrOwnerMayUse, {access.owner, path});
 }
 
 // Step 3's message, naming the port as it is listed.

@@ -60,3 +60,26 @@ std::string LoadString(unsigned id) { return LoadString(id, g_language); }
 bool HasString(unsigned id, Language language) { return Find(id, language) != nullptr; }
 
 }  // namespace res
+
+namespace res {
+
+std::string FormatString(unsigned id, std::initializer_list<std::string> args)
+{
+    const std::string pattern = LoadString(id);
+    std::string out;
+    out.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const std::size_t n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < args.size()) {
+                out += *(args.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+}  // namespace res

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 
 namespace res {
@@ -30,4 +31,9 @@ bool HasString(unsigned id, Language language);
 // The whole table of one language, ordered by number.
 const StringEntry* StringTable(Language language, std::size_t* count);
 
+}  // namespace res
+
+namespace res {
+// String `id` with each "%1", "%2", ... replaced by the matching argument.
+std::string FormatString(unsigned id, std::initializer_list<std::string> args);
 }  // namespace res

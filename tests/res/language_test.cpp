@@ -55,3 +55,18 @@ TEST(StringTable, LoadsByNumberInTheRunningLanguage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StringTable, FormatStringFillsNumberedPlaces)
+{
+    res::SetLanguage(res::Language::English);
+    EXPECT_EQ(res::FormatString(901, {"root", "/dev/ttyS0"}), "Only the user \"root\" may use /dev/ttyS0.");
+    EXPECT_EQ(res::FormatString(900, {"dialout", "/dev/ttyUSB0"}),
+              "Only members of the group \"dialout\" may use /dev/ttyUSB0. Add your user to that group "
+              "(for example: sudo usermod -aG dialout $USER), then log in again.");
+    // A place with no argument stays as it is.
+    EXPECT_EQ(res::FormatString(901, {"root"}), "Only the user \"root\" may use %2.");
+}
+
+}  // namespace
