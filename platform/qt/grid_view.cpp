@@ -25,17 +25,15 @@ QVariant CellBrush(std::uint32_t colour)
 
 }  // namespace
 
-GridAdapter::GridAdapter(CMSFlexGrid& grid, QObject* parent) : QAbstractTableModel(parent), m_grid(grid) {}
-
-int GridAdapter::rowCount(const QModelIndex& parent) const
+GridAdapter::GridAdapter(CMSFlexGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), m_grid(grid), m_rows(static_cast<int>(grid.GetRows())),
+      m_cols(static_cast<int>(grid.GetCols()))
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_grid.GetRows());
 }
 
-int GridAdapter::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : static_cast<int>(m_grid.GetCols());
-}
+int GridAdapter::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+
+int GridAdapter::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_cols; }
 
 QVariant GridAdapter::data(const QModelIndex& index, int role) const
 {
@@ -65,16 +63,27 @@ Qt::ItemFlags GridAdapter::flags(const QModelIndex& index) const
     return index.isValid() ? (Qt::ItemIsEnabled | Qt::ItemIsSelectable) : Qt::NoItemFlags;
 }
 
-void GridAdapter::Reset()
+void GridAdapter::LayoutChanged()
 {
+    const int rows = static_cast<int>(m_grid.GetRows());
+    const int cols = static_cast<int>(m_grid.GetCols());
+    if (rows == m_rows && cols == m_cols) {
+        if (rows > 0 && cols > 0)
+            emit dataChanged(index(0, 0), index(rows - 1, cols - 1));
+        return;
+    }
     beginResetModel();
+    m_rows = rows;
+    m_cols = cols;
     endResetModel();
 }
 
 void GridAdapter::CellChanged(int row, int col)
 {
-    const QModelIndex at = index(row, col);
-    emit dataChanged(at, at);
+    if (row < m_rows && col < m_cols) {
+        const QModelIndex at = index(row, col);
+        emit dataChanged(at, at);
+    }
 }
 
 // The table: a person's clicks go to the grid model.
@@ -171,7 +180,7 @@ GridWidget::GridWidget(CMSFlexGrid& grid, QWidget* parent, const DialogUnits& un
         if (!Alive())
             return;
         if (row < 0) {
-            m_cells->Reset();
+            m_cells->LayoutChanged();
             SyncSizes();
             SyncCurrent();
         } else {

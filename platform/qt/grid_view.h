@@ -24,12 +24,15 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    // The grid's rows, columns or every cell changed.
-    void Reset();
+    // The grid's layout or every cell changed: a reset when the numbers of rows or
+    // columns changed, else a repaint of every cell (the view keeps its place).
+    void LayoutChanged();
     void CellChanged(int row, int col);
 
 private:
     platform::ui::CMSFlexGrid& m_grid;
+    int m_rows = 0;
+    int m_cols = 0;
 };
 
 class GridWidget : public ControlWidget {
