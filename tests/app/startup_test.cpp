@@ -179,6 +179,7 @@ TEST_F(Startup, ProjectFileOnCommandLineIsOpenedAfterModelChoice)
     const std::string path = (dir / "project.chg").string();
     ChooseModel(0);
     ASSERT_TRUE(app->InitInstance());
+    g_nFieldbusType = 4;  // a project of another family than the model choice sets
     ASSERT_TRUE(Template().Document()->DoSave(path));
     app.reset();
     ResetRuntimeState();
@@ -190,7 +191,7 @@ TEST_F(Startup, ProjectFileOnCommandLineIsOpenedAfterModelChoice)
     EXPECT_EQ(app->GetCommandLineFile(), path);
     EXPECT_EQ(Template().Document()->GetPathName(), path);
     EXPECT_TRUE(g_bLoaded);
-    EXPECT_EQ(g_nFieldbusType, 2);
+    EXPECT_EQ(g_nFieldbusType, 4);
     EXPECT_EQ(g_nDeviceModel, 2);
     EXPECT_EQ(app->GetMainWnd()->Caption(), "Gateway Configuration Software VQ-550 (KT-713)");
     // The choice came before anything else was shown.
