@@ -41,7 +41,7 @@ CVelmoraView::CVelmoraView() : FormView(101)
     MapCommand(cmd::MenuDeleteCommand, &CVelmoraView::OnMenuDeleteCommand);
     MapUpdate(cmd::MenuAddNode, &CVelmoraView::OnUpdateAddNode);
     MapUpdate(cmd::MenuDeleteNode, &CVelmoraView::OnUpdateDeleteNode);
-    MapUpdate(cmd::MenuAddCommand, &CVelmoraView::OnUpdateAddCommand);
+    MapUpdate(cmd::TreeAddCommand, &CVelmoraView::OnUpdateAddCommand);
     MapUpdate(cmd::MenuDeleteCommand, &CVelmoraView::OnUpdateDeleteCommand);
     MapCommand(cmd::ExportExcel, &CVelmoraView::OnExportExcel);
     MapCommand(cmd::Debug, &CVelmoraView::OnDebug);

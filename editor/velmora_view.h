@@ -16,6 +16,7 @@
 #include "editor/logic/view_labels.h"
 #include "platform/ui/form_view.h"
 #include "platform/ui/tree_ctrl.h"
+#include "res/menu_182.h"
 
 namespace platform::ui {
 class CMSFlexGrid;
@@ -39,23 +40,15 @@ inline constexpr int IDC_COMBO = 1004;
 inline constexpr int IDC_EDIT = 1005;
 inline constexpr int IDC_HELP_TEXT = 2014;
 
-// Commands the view handles or enables.
+// Commands the view handles or enables: those of the main window's menu and toolbar
+// (res::cmd), and those of the tree's context menu and the framework's printing.
 namespace cmd {
-inline constexpr unsigned AddNode = 32771;
-inline constexpr unsigned DeleteNode = 32772;
-inline constexpr unsigned AddCommand = 32773;
-inline constexpr unsigned DeleteCommand = 32774;
-inline constexpr unsigned SerialConnection = 32775;
-inline constexpr unsigned ExportExcel = 32780;
+using namespace res::cmd;
 inline constexpr unsigned MenuAddNode = 32781;
 inline constexpr unsigned MenuDeleteNode = 32782;
-inline constexpr unsigned MenuAddCommand = 32783;
 inline constexpr unsigned MenuDeleteCommand = 32784;
-inline constexpr unsigned Debug = 32787;
-inline constexpr unsigned EthernetConnection = 32789;
 inline constexpr unsigned CopyNode = 32790;
 inline constexpr unsigned PasteNode = 32791;
-inline constexpr unsigned FilePrint = 57607;
 inline constexpr unsigned FilePrintDirect = 57608;
 inline constexpr unsigned FilePrintPreview = 57609;
 }  // namespace cmd
