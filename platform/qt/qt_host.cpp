@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
+#include <QTranslator>
 
 #include "platform/qt/control_widget.h"
 #include "platform/qt/dialog_window.h"
@@ -16,6 +18,7 @@
 #include "platform/ui/dialog.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/menu.h"
+#include "res/string_table.h"
 
 namespace velmora::qt {
 
@@ -147,6 +150,20 @@ void QtHost::WindowDestroyed(Window& window)
     m_released.emplace_back(widget);
 }
 
+void QtHost::LoadQtTranslation()
+{
+    // Qt's own dialogs (files, printing) speak the program's language; loaded with
+    // the first of them, so the start-up does not wait for it.
+    if (m_translationLoaded || res::CurrentLanguage() != res::Language::Chinese)
+        return;
+    m_translationLoaded = true;
+    auto* translator = new QTranslator(this);
+    if (translator->load(QStringLiteral("qt_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 int QtHost::MessageBox(const MessageBoxRequest& request)
 {
     velmora::qt::MessageBox box(request, OwnerWidget(request.owner));
@@ -155,6 +172,7 @@ int QtHost::MessageBox(const MessageBoxRequest& request)
 
 std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request)
 {
+    LoadQtTranslation();
     QFileDialog dialog(OwnerWidget(request.owner));
     if (!request.title.empty())
         dialog.setWindowTitle(ToQt(request.title));
@@ -183,6 +201,7 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request)
 
 bool QtHost::PrintDialog(PrintRequest& request)
 {
+    LoadQtTranslation();
     QPrinter printer;
     if (!request.printer.empty())
         printer.setPrinterName(ToQt(request.printer));

@@ -59,12 +59,14 @@ public:
 
 private:
     QWidget* OwnerWidget(const platform::ui::Window* window) const;
+    void LoadQtTranslation();
 
     std::map<const platform::ui::Window*, QPointer<QWidget>> m_windows;
     std::map<std::pair<const platform::ui::Window*, unsigned>, QTimer*> m_timers;
     std::vector<QPointer<QWidget>> m_released;  // deleted later
     QPointer<FrameWidget> m_frame;
     bool m_frameClosed = false;
+    bool m_translationLoaded = false;
     int m_waitCursors = 0;
     std::function<void(DialogWindow&)> m_dialogShown;
     std::function<void(FrameWidget&)> m_frameShown;
