@@ -346,6 +346,30 @@ TEST_F(ViewTest, CommandNamingNoNodeIsLeftOutOfTheTree)
     EXPECT_EQ(Tree().GetItemData(Tree().Children(node)[0]), 2u);
 }
 
+TEST_F(ViewTest, UnderChineseTheTreeAndThePagesAreChinese)
+{
+    res::SetLanguage(res::Language::Chinese);
+    view = std::make_unique<CVelmoraView>();  // the vocabulary is loaded when the view is made
+    view->Create(frame);
+    Start(2);
+    EXPECT_EQ(Texts(TVI_ROOT), (std::vector<std::string>{res::LoadString(230), res::LoadString(231)}));
+    EXPECT_NE(res::LoadString(230), "Subnet 1");
+    Tree().PersonClick(view->m_hSubnetItem[0]);
+    EXPECT_EQ(Grid().GetTextMatrix(0, 0), res::LoadString(265));
+    EXPECT_EQ(Grid().GetTextMatrix(0, 1), res::LoadString(262));
+
+    // A project saved under English: its protocol is none of the Chinese labels.
+    view->m_config[0].protocol = "Modbus Master";
+    Populate(0, 1, 1);
+    view->FillTree();
+    EXPECT_TRUE(Tree().Children(view->m_hSubnetItem[0]).empty());
+    Tree().PersonClick(view->m_hSubnetItem[1]);
+    Tree().PersonClick(view->m_hSubnetItem[0]);
+    EXPECT_EQ(Grid().GetTextMatrix(0, 1), "Modbus Master");
+    EXPECT_EQ(Grid().GetTextMatrix(1, 1), "");
+    EXPECT_FALSE(Enabled(32771));
+}
+
 TEST_F(ViewTest, CopyAndPasteNodeEnabling)
 {
     Start(1);
