@@ -12,7 +12,9 @@
 #include <QToolBar>
 
 #include "platform/qt/frame_widget.h"
+#include "platform/ui/edit.h"
 #include "platform/ui/focus_manager.h"
+#include "platform/ui/form_view.h"
 #include "platform/ui/frame_window.h"
 #include "res/toolbar_template.h"
 #include "tests/qt/qt_test_support.h"
@@ -33,9 +35,11 @@ public:
         SetCaption("Gateway Configuration Software VQ-550 (KT-712)");
         SetGeometry({0, 0, 1034, 778});
         MapCommand(kDownload, [this](unsigned) { ++downloads; });
+        MapCommand(ID_FILE_NEW, [this](unsigned) { ++newFiles; });
         MapUpdate(kAddNode, [this](CommandState& s) { s.Enable(addNodeEnabled); });
     }
     int downloads = 0;
+    int newFiles = 0;
     bool addNodeEnabled = false;
     bool allowClose = false;
     int closeRequests = 0;
@@ -125,6 +129,34 @@ TEST_F(FrameWidgetTest, TheCloseBoxAsksTheModelWhichMayKeepTheWindowOpen)
     EXPECT_EQ(frame.closeRequests, 2);
     EXPECT_TRUE(frame.IsClosed());
     EXPECT_FALSE(widget.isVisible());
+}
+
+// A view made of a form template with one edit field.
+constexpr unsigned kViewTemplate = 64002;
+constexpr int kViewEdit = 1001;
+const res::DialogRegistration kViewRegistration{{kViewTemplate, res::Language::English, "", 0, 0, 300, 200,
+                                                 "MS Shell Dlg", 8, res::ds::Child,
+                                                 {{res::ControlKind::Edit, kViewEdit, "", 10, 10, 80, 12,
+                                                   res::cs::TabStop, {}}}}};
+
+TEST_F(FrameWidgetTest, TheActiveViewFillsTheCentreAndItsKeysReachTheAccelerators)
+{
+    TestFrame frame;
+    FormView view(kViewTemplate);
+    view.Create(frame);
+    FrameWidget widget(frame);
+    ASSERT_NE(widget.ViewSurface(), nullptr);
+    QWidget* edit = widget.ViewSurface()->WidgetOf(kViewEdit);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->parentWidget(), widget.ViewWidget());
+    EXPECT_EQ(widget.centralWidget(), widget.ViewWidget());
+
+    velmora::qt::testing::Activate(&widget);
+    view.GetEdit(kViewEdit).SetFocus();
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    // Ctrl+N typed in the view's field: the main window's accelerator, once.
+    velmora::qt::testing::Type(&widget, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(frame.newFiles, 1);
 }
 
 }  // namespace
