@@ -213,6 +213,21 @@ TEST_F(Commands, CloseRequestAsksFrameAndExitCommandDoesTheSame)
     EXPECT_EQ(frame.closeAsked, 2);
 }
 
+TEST_F(Commands, StatusBarPanesReportChanges)
+{
+    StatusBar& bar = frame.GetStatusBar();
+    int notified = 0;
+    bar.Subscribe([&](StatusBar&) { ++notified; });
+    bar.SetIndicators({ID_SEPARATOR, 59137});
+    ASSERT_EQ(bar.Panes().size(), 2u);
+    EXPECT_TRUE(bar.SetPaneText(0, "Downloading"));
+    EXPECT_TRUE(bar.SetPaneText(0, "Downloading"));  // unchanged: no notification
+    EXPECT_FALSE(bar.SetPaneText(5, "x"));
+    EXPECT_EQ(bar.GetPaneText(0), "Downloading");
+    EXPECT_EQ(bar.GetPaneText(5), "");
+    EXPECT_EQ(notified, 2);
+}
+
 TEST(MenuTemplate, LabelAcceleratorAndMnemonic)
 {
     const Item item = Item::Command("Save &As && Close\tCtrl+Shift+S", 1);

@@ -275,6 +275,23 @@ TEST(Dialog, DataExchangeWritesMembersAtInitAndReadsThemOnOk)
     EXPECT_EQ(dlg.check, 0);
 }
 
+TEST(Dialog, ModelessDialogIsShownByHostAndLetsFocusGoQuietly)
+{
+    ScriptedHost host;
+    RecordingDialog dlg;
+    dlg.RecordAll();
+    ASSERT_TRUE(dlg.Create());
+    EXPECT_EQ(dlg.initCalls, 1);
+    EXPECT_TRUE(dlg.IsVisible());
+    EXPECT_TRUE(dlg.GetEdit(100).HasFocus());
+    ASSERT_EQ(host.Events().size(), 1u);
+    EXPECT_EQ(host.Events()[0].kind, ScriptedHost::Event::Kind::Modeless);
+    dlg.DestroyWindow();
+    EXPECT_FALSE(dlg.IsVisible());
+    EXPECT_EQ(FocusManager::Current(), nullptr);
+    EXPECT_EQ(dlg.log, (Log{"100:setfocus"}));
+}
+
 class TimerDialog : public Dialog {
 public:
     TimerDialog() : Dialog(kTestDialog) {}
