@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/logic/runtime_state.h"
 #include "gateway/logic/ipv4_text.h"
 #include "gateway/logic/text_number.h"
 #include "res/string_table.h"
@@ -216,6 +217,7 @@ bool ApplyEthernetUpload(std::span<const uint8_t> buffer, FIELDBUS& fieldbus, Su
         if (Get32(image + offset + kCountOffset) > static_cast<uint32_t>(kMaxCommands))
             return false;
 
+    g_nFieldbusType = 4;
     fieldbus.protocolType = "EtherNet/IP";
     const uint8_t mode = image[kIpModeOffset];
     fieldbus.ipMode = mode == 0 ? labels.m_strManualAssign : mode == 1 ? CString("DHCP") : CString("BOOTP");

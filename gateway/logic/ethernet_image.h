@@ -25,10 +25,11 @@ constexpr std::size_t kEthernetCommandSlotSize = 12;
 std::size_t BuildEthernetImage(std::span<uint8_t> buffer, const FIELDBUS& fieldbus, const SubnetConfigs& configs,
                                const ViewLabels& labels);
 
-// Reads an image received by the Ethernet upload into the project: the fieldbus record
-// and subnets 0 and 1 (their Modbus-master block, nodes and commands). The whole image
-// is checked first (its size, a command count of at most 48 per port); a faulty image
-// changes nothing and gives false. The caller then sets the gateway family to 4.
+// Reads an image received by the Ethernet upload into the project: the gateway family
+// becomes 4 (EtherNet/IP), then the fieldbus record and subnets 0 and 1 (their
+// Modbus-master block, nodes and commands) take the image's values. The whole image is
+// checked first (its size, a command count of at most 48 per port); a faulty image
+// changes nothing, the family included, and gives false.
 bool ApplyEthernetUpload(std::span<const uint8_t> image, FIELDBUS& fieldbus, SubnetConfigs& configs,
                          const ViewLabels& labels);
 

@@ -5,8 +5,7 @@
 
 #include "analysis/logic/occupancy_maps.h"
 #include "app/logic/runtime_state.h"
-#include "editor/logic/project_defaults.h"
-#include "res/string_table.h"
+#include "tests/support/project_fixture.h"
 
 namespace {
 
@@ -28,19 +27,8 @@ struct Maps {
     }
 };
 
-class OccupancyTest : public ::testing::Test {
+class OccupancyTest : public testsupport::ProjectFixture {
 protected:
-    void SetUp() override
-    {
-        ResetRuntimeState();
-        res::SetLanguage(res::Language::English);
-        labels.Load();
-        g_nFieldbusType = 2;
-        g_nDeviceModel = 1;
-        ResetConfig(labels, configs, fieldbus);
-    }
-    void TearDown() override { ResetRuntimeState(); }
-
     INSTRUCTION& Add(int subnet, const char* function, const char* count, const char* map, const char* bit = "",
                      const CString& swap = "")
     {
@@ -60,10 +48,6 @@ protected:
         CollectCommandFunctions(configs);
         BuildMappingOccupancy(configs, labels);
     }
-
-    ViewLabels labels;
-    SubnetConfigs configs;
-    FIELDBUS fieldbus;
 };
 
 TEST_F(OccupancyTest, ProjectWithoutCommands)

@@ -73,8 +73,10 @@ TEST_F(EthernetImageTest, ImageAppliedBack)
     project[0].commands[3].functionCode = "6";  // beyond the new count: kept
     project[0].master.pulseTime = "50";
     const SubnetConfigs before = project;
+    g_nFieldbusType = 2;
     ASSERT_TRUE(ApplyEthernetUpload(image, target, project, labels));
 
+    EXPECT_EQ(g_nFieldbusType, 4);
     EXPECT_EQ(target.protocolType, "EtherNet/IP");
     EXPECT_EQ(target.ipMode, labels.m_strManualAssign);
     EXPECT_EQ(target.ipAddress, "192.168.0.10");
@@ -157,6 +159,7 @@ TEST_F(EthernetImageTest, FaultyImagesChangeNothing)
     BuildEthernetImage(image, fieldbus, configs, labels);
     const SubnetConfigs before = configs;
     const FIELDBUS fieldbusBefore = fieldbus;
+    g_nFieldbusType = 2;
 
     for (std::size_t countAt : {48 + 32, 660 + 32}) {
         Bytes bad = image;
@@ -169,6 +172,7 @@ TEST_F(EthernetImageTest, FaultyImagesChangeNothing)
     EXPECT_FALSE(ApplyEthernetUpload(std::span(image).first(kEthernetImageSize - 1), fieldbus, configs, labels));
     EXPECT_EQ(configs, before);
     EXPECT_EQ(fieldbus, fieldbusBefore);
+    EXPECT_EQ(g_nFieldbusType, 2);
 }
 
 TEST_F(EthernetImageTest, ImageStaysInsideItsBytesWhateverTheCounts)

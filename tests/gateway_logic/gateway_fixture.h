@@ -14,10 +14,9 @@
 
 #include "app/logic/runtime_state.h"
 #include "editor/logic/project_defaults.h"
-#include "editor/logic/view_labels.h"
 #include "gateway/logic/serial_exchange.h"
 #include "gateway/logic/serial_frame.h"
-#include "res/string_table.h"
+#include "tests/support/project_fixture.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -65,23 +64,7 @@ inline void SetCommand(INSTRUCTION& c, const char* slave, const char* function, 
 }
 
 // A clean run-time state, the English labels, and a new project of family 2.
-class GatewayTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetRuntimeState();
-        res::SetLanguage(res::Language::English);
-        labels.Load();
-        g_nFieldbusType = 2;
-        g_nDeviceModel = 1;
-        ResetConfig(labels, configs, fieldbus);
-    }
-    void TearDown() override { ResetRuntimeState(); }
-
-    ViewLabels labels;
-    SubnetConfigs configs;
-    FIELDBUS fieldbus;
-};
+using GatewayTest = testsupport::ProjectFixture;
 
 class VirtualClock : public ExchangeClock {
 public:

@@ -1,0 +1,24 @@
+#include "tests/support/project_fixture.h"
+
+#include "app/logic/runtime_state.h"
+#include "editor/logic/project_defaults.h"
+#include "res/string_table.h"
+
+namespace testsupport {
+
+void ProjectFixture::SetUp()
+{
+    ResetRuntimeState();
+    res::SetLanguage(res::Language::English);
+    labels.Load();
+    g_nFieldbusType = 2;
+    g_nDeviceModel = 1;
+    ResetConfig(labels, configs, fieldbus);
+}
+
+void ProjectFixture::TearDown()
+{
+    ResetRuntimeState();
+}
+
+}  // namespace testsupport
