@@ -123,4 +123,14 @@ private:
     std::shared_ptr<int> m_life = std::make_shared<int>(0);
 };
 
+// A control that never takes the focus and sends no focus notifications: labels,
+// pictures, progress bars.
+class PassiveControl : public Control {
+public:
+    using Control::Control;
+    bool CanTakeFocus() const override { return false; }
+    int SetFocusCode() const override { return kNoNotification; }
+    int KillFocusCode() const override { return kNoNotification; }
+};
+
 }  // namespace platform::ui

@@ -5,12 +5,9 @@
 
 namespace platform::ui {
 
-class Picture : public Control {
+class Picture : public PassiveControl {
 public:
-    using Control::Control;
-    bool CanTakeFocus() const override { return false; }
-    int SetFocusCode() const override { return kNoNotification; }
-    int KillFocusCode() const override { return kNoNotification; }
+    using PassiveControl::PassiveControl;
 
     const std::string& Icon() const { return Text(); }
     void SetIcon(const std::string& name) { SetText(name); }

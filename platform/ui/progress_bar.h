@@ -6,12 +6,9 @@
 
 namespace platform::ui {
 
-class ProgressBar : public Control {
+class ProgressBar : public PassiveControl {
 public:
-    using Control::Control;
-    bool CanTakeFocus() const override { return false; }
-    int SetFocusCode() const override { return kNoNotification; }
-    int KillFocusCode() const override { return kNoNotification; }
+    using PassiveControl::PassiveControl;
 
     void SetRange(int lower, int upper);
     int Lower() const { return m_lower; }

@@ -6,12 +6,9 @@
 
 namespace platform::ui {
 
-class StaticText : public Control {
+class StaticText : public PassiveControl {
 public:
-    using Control::Control;
-    bool CanTakeFocus() const override { return false; }
-    int SetFocusCode() const override { return kNoNotification; }
-    int KillFocusCode() const override { return kNoNotification; }
+    using PassiveControl::PassiveControl;
 
     // A person clicks the label: STN_CLICKED when it has cs::Notify.
     bool PersonClick();
