@@ -47,11 +47,10 @@ public:
     std::vector<std::string> log;
 };
 
-class ListWidgetsTest : public ::testing::Test {
+class ListWidgetsTest : public velmora::qt::testing::WithApplication, public ::testing::Test {
 protected:
     ListWidgetsTest()
     {
-        velmora::qt::testing::EnsureApplication();
         FocusManager::Reset();
         window.Show();
         container.resize(400, 300);

@@ -18,6 +18,11 @@ inline void EnsureApplication()
         new QApplication(argc, argv);
 }
 
+// A base of fixtures with Qt widgets as members: the application exists before them.
+struct WithApplication {
+    WithApplication() { EnsureApplication(); }
+};
+
 // Makes `widget`'s window the active one, so that focus changes as on a desktop.
 inline void Activate(QWidget* widget)
 {
