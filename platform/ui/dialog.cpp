@@ -43,8 +43,10 @@ int Dialog::DoModal()
 void Dialog::InitDialog()
 {
     FocusManager::RunHandler([this] {
+        // True lets the platform give the focus to the first tab stop, even when the
+        // dialog gave it elsewhere itself; false keeps the dialog's own choice.
         const bool platformFocus = OnInitDialog();
-        if (platformFocus && !m_ended && !GetFocusedControl())
+        if (platformFocus && !m_ended)
             if (Control* first = FirstTabStop())
                 first->SetFocus();
     });

@@ -45,7 +45,7 @@ public:
 protected:
     // The platform's dialog initialisation is done (controls exist, data exchange
     // has written the members into them); returns true to let the platform give the
-    // focus to the first tab stop.
+    // focus to the first tab stop, false when the dialog has placed the focus itself.
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();

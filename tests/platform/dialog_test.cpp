@@ -57,6 +57,36 @@ TEST(Dialog, RunAgainStartsWithFreshControls)
     EXPECT_EQ(dlg.initCalls, 2);
 }
 
+class FocusingDialog : public Dialog {
+public:
+    explicit FocusingDialog(bool result) : Dialog(kTestDialog), m_result(result) {}
+
+protected:
+    bool OnInitDialog() override
+    {
+        Dialog::OnInitDialog();
+        GetCombo(102).SetFocus();
+        return m_result;
+    }
+
+private:
+    bool m_result;
+};
+
+TEST(Dialog, InitialFocusFollowsWhatOnInitDialogReturns)
+{
+    ScriptedHost host;
+    for (bool platformFocus : {true, false}) {
+        FocusingDialog dlg(platformFocus);
+        host.ExpectDialog(kTestDialog).Then([platformFocus](Dialog& d) {
+            EXPECT_EQ(d.GetFocusedControl(), platformFocus ? static_cast<Control*>(&d.GetEdit(100))
+                                                           : static_cast<Control*>(&d.GetCombo(102)));
+            d.PressEscape();
+        });
+        dlg.DoModal();
+    }
+}
+
 TEST(Dialog, TemplateFollowsRunningLanguage)
 {
     ScriptedHost host;
