@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,8 @@ struct KeyCase {
     std::vector<int> keys;
     int expected;
 };
+
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
 class DialogKeys : public DialogWindowTest, public ::testing::WithParamInterface<KeyCase> {};
 
