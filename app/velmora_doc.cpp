@@ -9,7 +9,7 @@
 #include "app/logic/project_view.h"
 #include "app/logic/runtime_state.h"
 #include "app/logic/text_codec.h"
-#include "app/velmora_doc_file.h"
+#include "platform/sys/atomic_file.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/host.h"
 #include "platform/ui/message_box.h"
@@ -24,19 +24,20 @@ constexpr unsigned kDocTemplateString = 182;  // "Velmora\n\nModbus\nConfig File
 constexpr char kRecentSection[] = "Recent File List";
 constexpr std::size_t kRecentFiles = 4;
 
-bool Chinese() { return res::CurrentLanguage() == res::Language::Chinese; }
+constexpr unsigned kUntitledString = 940;     // "Untitled"
+constexpr unsigned kOpenFailedString = 941;   // "Cannot open "%1".\n%2"
+constexpr unsigned kSaveFailedString = 942;   // "Cannot save "%1".\n%2\nThe file on the disk was left as it was."
 
-std::string UntitledTitle() { return Chinese() ? "无标题" : "Untitled"; }
+std::string UntitledTitle() { return res::LoadString(kUntitledString); }
 
 std::string OpenFailedMessage(const std::string& path, const std::string& reason)
 {
-    return Chinese() ? "无法打开“" + path + "”。\n" + reason : "Cannot open \"" + path + "\".\n" + reason;
+    return res::FormatString(kOpenFailedString, {path, reason});
 }
 
 std::string SaveFailedMessage(const std::string& path, const std::string& reason)
 {
-    return Chinese() ? "无法保存“" + path + "”。\n" + reason + "\n磁盘上的文件保持不变。"
-                     : "Cannot save \"" + path + "\".\n" + reason + "\nThe file on the disk was left as it was.";
+    return res::FormatString(kSaveFailedString, {path, reason});
 }
 
 void ShowError(const std::string& text) { ui::AfxMessageBox(text, ui::MB_OK | ui::MB_ICONEXCLAMATION); }
@@ -97,7 +98,7 @@ bool CVelmoraDoc::OpenDocumentFile(const std::string& path)
 {
     std::vector<std::uint8_t> bytes;
     std::string reason;
-    if (!ReadWholeFile(path, bytes, reason)) {
+    if (!platform::ReadWholeFile(path, bytes, reason)) {
         ShowError(OpenFailedMessage(path, reason));
         return false;
     }
@@ -156,13 +157,7 @@ bool CVelmoraDoc::DoSave(const std::string& path)
     return true;
 }
 
-bool CVelmoraDoc::SaveProjectTo(const std::string& path)
-{
-    if (!WriteTo(path))
-        return false;
-    AddToRecentFileList(path);
-    return true;
-}
+bool CVelmoraDoc::SaveProjectTo(const std::string& path) { return WriteTo(path); }
 
 bool CVelmoraDoc::WriteTo(const std::string& path)
 {
@@ -176,7 +171,7 @@ bool CVelmoraDoc::WriteTo(const std::string& path)
         return false;
     }
     std::string reason;
-    if (!WriteFileReplacing(path, bytes, reason)) {
+    if (!platform::WriteFileAtomically(path, bytes, reason)) {
         ShowError(SaveFailedMessage(path, reason));
         return false;
     }

@@ -53,8 +53,9 @@ public:
     bool DoSave(const std::string& path);
 
     // Writes the project into `path` (the save prompt on closing): the file is
-    // replaced only when all of it was written; records it in the recent-file list
-    // and clears g_bModified on success; shows a message on failure.
+    // replaced only when all of it was written; clears g_bModified on success; shows
+    // a message on failure. The document's file, its title and the recent-file list
+    // stay as they are.
     bool SaveProjectTo(const std::string& path);
 
     // The close request: true when the main window may close. Without unsaved

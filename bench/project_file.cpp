@@ -13,9 +13,9 @@
 #include "app/logic/project_copy.h"
 #include "app/logic/project_file.h"
 #include "app/logic/runtime_state.h"
-#include "app/velmora_doc_file.h"
 #include "editor/logic/project_defaults.h"
 #include "editor/logic/view_labels.h"
+#include "platform/sys/atomic_file.h"
 #include "res/string_table.h"
 
 namespace {
@@ -133,7 +133,7 @@ void BM_SaveProject(benchmark::State& state)
     const std::string path = BenchFile("save.chg");
     for (auto _ : state) {
         std::string reason;
-        if (!WriteFileReplacing(path, Encode(*p), reason))
+        if (!platform::WriteFileAtomically(path, Encode(*p), reason))
             state.SkipWithError(reason.c_str());
     }
     std::filesystem::remove(path);
@@ -159,7 +159,7 @@ void BM_LoadProject(benchmark::State& state)
         std::vector<std::uint8_t> bytes;
         std::string reason;
         ChgError error;
-        if (!ReadWholeFile(path, bytes, reason) || !ReadProjectFile(bytes, "CP1252", *content, error))
+        if (!platform::ReadWholeFile(path, bytes, reason) || !ReadProjectFile(bytes, "CP1252", *content, error))
             state.SkipWithError("the project did not load");
         benchmark::DoNotOptimize(content.get());
     }

@@ -41,5 +41,5 @@ struct ChgError {
     explicit operator bool() const { return fault != ChgFault::None; }
 };
 
-// One sentence naming the fault, in the running language.
+// One sentence naming the fault, in the running language (strings 910 to 927).
 std::string ChgErrorMessage(const ChgError& error);

@@ -1,10 +1,10 @@
 #include "platform/sys/settings.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <unistd.h>
+
+#include "platform/sys/atomic_file.h"
 
 namespace platform {
 
@@ -181,29 +181,15 @@ bool Settings::Save() const
 {
     std::error_code ec;
     std::filesystem::create_directories(m_path.parent_path(), ec);
-    const std::filesystem::path temp = m_path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        if (!out)
-            return false;
-        for (const auto& s : m_sections) {
-            out << '[' << s.name << "]\n";
-            for (const auto& e : s.entries)
-                out << e.first << '=' << e.second << '\n';
-            out << '\n';
-        }
-        out.flush();
-        if (!out) {
-            std::filesystem::remove(temp, ec);
-            return false;
-        }
+    std::string text;
+    for (const auto& s : m_sections) {
+        text += '[' + s.name + "]\n";
+        for (const auto& e : s.entries)
+            text += e.first + '=' + e.second + '\n';
+        text += '\n';
     }
-    std::filesystem::rename(temp, m_path, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        return false;
-    }
-    return true;
+    std::string error;
+    return WriteFileAtomically(m_path, text, error);
 }
 
 }  // namespace platform

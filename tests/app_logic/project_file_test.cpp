@@ -9,6 +9,7 @@
 #include "app/logic/chg_archive_writer.h"
 #include "app/logic/project_copy.h"
 #include "app/logic/project_file.h"
+#include "res/string_table.h"
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
@@ -344,6 +345,18 @@ TEST(ProjectFile, FaultMessagesNameTheirPlace)
     ASSERT_FALSE(r.ok);
     const std::string message = ChgErrorMessage(r.error);
     EXPECT_EQ(message, "Command 1 of subnet 3 belongs to node 3, but the subnet has 2 nodes.");
+
+    res::SetLanguage(res::Language::Chinese);
+    const std::string chinese = ChgErrorMessage(r.error);
+    const Read schema = ReadBytes([] {
+        Bytes b = Valid();
+        b[6] = 2;  // FIELDBUS with schema 2
+        return b;
+    }());
+    const std::string chineseSchema = ChgErrorMessage(schema.error);
+    res::SetLanguage(res::Language::English);
+    EXPECT_EQ(chinese, "子网 3 的命令 1 属于节点 3，但该子网只有 2 个节点。");
+    EXPECT_EQ(chineseSchema, "文件中类 FIELDBUS 的版本号为 2，只能读取版本号 1（第 4 字节）。");
 }
 
 // ---- the records of a save and of an open ----

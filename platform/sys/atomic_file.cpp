@@ -1,12 +1,13 @@
-#include "app/velmora_doc_file.h"
+#include "platform/sys/atomic_file.h"
 
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace platform {
 
 namespace {
 std::string Reason(int err) { return std::strerror(err); }
@@ -29,20 +30,19 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, int& err)
 
 // The file the name stands for: a symbolic link is followed to its target, so the
 // link stays and the target is replaced.
-std::filesystem::path Target(const std::string& path)
+std::filesystem::path Target(const std::filesystem::path& path)
 {
     std::error_code ec;
-    std::filesystem::path p(path);
-    if (std::filesystem::is_symlink(p, ec)) {
-        const auto resolved = std::filesystem::weakly_canonical(p, ec);
+    if (std::filesystem::is_symlink(path, ec)) {
+        const auto resolved = std::filesystem::weakly_canonical(path, ec);
         if (!ec)
             return resolved;
     }
-    return p;
+    return path;
 }
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& error)
+bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -82,7 +82,7 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, st
     return true;
 }
 
-bool WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes, std::string& error)
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error)
 {
     static std::atomic<unsigned> counter{0};
     const std::filesystem::path target = Target(path);
@@ -120,3 +120,11 @@ bool WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>
     }
     return true;
 }
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error)
+{
+    return WriteFileAtomically(
+        path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
+}
+
+}  // namespace platform
