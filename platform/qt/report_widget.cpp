@@ -181,6 +181,8 @@ void ReportWidget::SyncContent(Change what)
     case Change::Content:
         SyncColumns();
         SyncSelection();
+        if (m_list.GetTopIndex() >= 0 && m_list.GetTopIndex() < m_list.GetItemCount())
+            m_view->scrollTo(m_rows->index(m_list.GetTopIndex(), 0), QAbstractItemView::PositionAtTop);
         break;
     case Change::Selection:
         SyncSelection();
