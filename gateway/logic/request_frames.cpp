@@ -267,6 +267,41 @@ std::array<uint8_t, kCommandFrameSize> MakeCommandFrame(const SubnetConfigs& con
     return frame;
 }
 
+namespace {
+
+template <std::size_t N>
+std::array<uint8_t, N> ShortRequest(uint8_t command, std::array<uint8_t, N - 3> data)
+{
+    std::array<uint8_t, N> frame{};
+    frame[0] = command;
+    frame[1] = static_cast<uint8_t>(N - 3);
+    std::copy(data.begin(), data.end(), frame.begin() + 2);
+    frame[N - 1] = FrameSum(frame.data(), N - 1);
+    return frame;
+}
+
+}  // namespace
+
+std::array<uint8_t, 5> MakeReadCommandBlockFrame(int wire, int block)
+{
+    return ShortRequest<5>(kCmdReadCommandBlock, {static_cast<uint8_t>(wire), static_cast<uint8_t>(block)});
+}
+
+std::array<uint8_t, 4> MakeEraseUserFramesFrame(int wire)
+{
+    return ShortRequest<4>(kCmdEraseUserFrames, {static_cast<uint8_t>(wire)});
+}
+
+std::array<uint8_t, 4> MakeReadUserFrameCountFrame(int wire)
+{
+    return ShortRequest<4>(kCmdReadUserFrameCount, {static_cast<uint8_t>(wire)});
+}
+
+std::array<uint8_t, 5> MakeReadUserFrameFrame(int wire, int index)
+{
+    return ShortRequest<5>(kCmdReadUserFrame, {static_cast<uint8_t>(wire), static_cast<uint8_t>(index)});
+}
+
 void BuildFieldbusParamFrame()
 {
     g_arrReadInfoFrame = MakeReadInfoFrame();

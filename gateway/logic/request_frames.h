@@ -43,6 +43,14 @@ CommandRecord MakeCommandRecord(const SubnetConfigs& configs, int subnet, int in
 std::array<uint8_t, kCommandFrameSize> MakeCommandFrame(const SubnetConfigs& configs, int subnet, int index,
                                                         const ViewLabels& labels, const FrameContext& context);
 
+// The short requests the transfer dialogs build themselves, for wire subnet `wire`:
+// [16 02 w b sum] block b of the command list, [17 01 w sum] erase the user-defined
+// frames, [19 01 w sum] their number, [1A 02 w k sum] frame k.
+std::array<uint8_t, 5> MakeReadCommandBlockFrame(int wire, int block);
+std::array<uint8_t, 4> MakeEraseUserFramesFrame(int wire);
+std::array<uint8_t, 4> MakeReadUserFrameCountFrame(int wire);
+std::array<uint8_t, 5> MakeReadUserFrameFrame(int wire, int index);
+
 // The process-wide frame buffers the serial download and upload send from. Each is
 // rebuilt right before the requests that use it.
 extern std::array<uint8_t, 3> g_arrReadInfoFrame;

@@ -87,7 +87,9 @@ ExchangeResult RunExchange(SerialLink& link, ExchangeClock& clock, ExchangeStep 
                            std::span<const uint8_t> request, std::span<uint8_t> buffer,
                            const ReplyJudge& judge, std::size_t fixedReplySize = 0);
 
-// Judges for the steps of the download and the upload.
+// Judges for the steps of the download and the upload. The long form of the reply to 04
+// is known by its size, not by its length byte: its exchange passes kLongSubnetFrameSize
+// as `fixedReplySize`.
 ReplyJudge ExpectDownloadReply(uint8_t command);
 ReplyJudge ExpectUploadReply(uint8_t command, int wireSubnet, bool longForm);
 ReplyJudge ExpectAcknowledgement(uint8_t command);

@@ -107,11 +107,18 @@ TEST_F(OccupancyTest, TableOfCommandsGivesTheWholeExpectedMaps)
     EXPECT_EQ(ClassifyOutputByte(g_arrOutMap, 0x0015), OccupancyClass::Output);
     EXPECT_EQ(ClassifyOutputByte(g_arrOutMap, 0x0016), OccupancyClass::Free);
 
-    // In data-filter mode "High byte" is one byte per register.
+    // In data-filter mode, and on the RB-275, "High byte" is one byte per register.
     g_bDataFilterMode = true;
     BuildMappingOccupancy(configs, labels);
     EXPECT_EQ(g_arrInMap[0][0x49], 1);
     EXPECT_EQ(g_arrInMap[0][0x4A], 0);
+    g_bDataFilterMode = false;
+    g_nFieldbusType = 3;
+    BuildMappingOccupancy(configs, labels);
+    EXPECT_EQ(g_arrInMap[0][0x49], 1);
+    EXPECT_EQ(g_arrInMap[0][0x4A], 0);
+    // Writing registers take two bytes each whatever the wording.
+    EXPECT_EQ(g_arrOutMap[0][0x4015], 1);
 }
 
 TEST_F(OccupancyTest, CheckChangesUndoAndRepeatOneCommand)

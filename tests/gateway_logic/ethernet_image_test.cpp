@@ -153,6 +153,51 @@ TEST_F(EthernetImageTest, CodesOutsideTheirListsComeBackAsTheLastText)
     EXPECT_EQ(image[11], 2);
 }
 
+// Each worded choice as the image carries it, and the text it comes back as.
+TEST_F(EthernetImageTest, ChoiceCodesBothWays)
+{
+    struct Case {
+        const char* field;
+        CString sent;
+        std::size_t offset;
+        uint8_t code;
+        CString back;
+    };
+    const std::size_t slot = 48 + 36;
+    const Case cases[] = {
+        {"ip mode", labels.m_strManualAssign, 11, 0, labels.m_strManualAssign},
+        {"ip mode", "DHCP", 11, 1, "DHCP"},
+        {"ip mode", "BOOTP", 11, 2, "BOOTP"},
+        {"ip mode", "dhcp", 11, 2, "BOOTP"},
+        {"parity", labels.m_strParityMark, 37, 3, labels.m_strParityMark},
+        {"parity", labels.m_strParitySpace, 37, 4, labels.m_strParitySpace},
+        {"parity", "", 37, 4, labels.m_strParitySpace},
+        {"output mode", labels.m_strForbidden, 48 + 23, 2, labels.m_strForbidden},
+        {"output mode", labels.m_strPulseOutput, 48 + 23, 3, labels.m_strChangeOfValue},
+        {"scan type", labels.m_strSlowScan, slot + 9, 1, labels.m_strSlowScan},
+        {"scan type", "", slot + 9, 1, labels.m_strSlowScan},
+        {"byte swap", labels.m_strFourByteExchange, slot + 10, 2, labels.m_strFourByteExchange},
+        {"byte swap", labels.m_strHighByte, slot + 10, 2, labels.m_strFourByteExchange},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.sent);
+        SubnetConfigs project = configs;
+        FIELDBUS bus = fieldbus;
+        const std::string field = c.field;
+        CString& text = field == "ip mode"       ? bus.ipMode
+                        : field == "parity"      ? project[0].master.parity
+                        : field == "output mode" ? project[0].master.outputMode
+                        : field == "scan type"   ? project[0].commands[0].scanType
+                                                 : project[0].commands[0].swap;
+        text = c.sent;
+        Bytes image(kEthernetImageSize);
+        BuildEthernetImage(image, bus, project, labels);
+        EXPECT_EQ(image[c.offset], c.code);
+        ASSERT_TRUE(ApplyEthernetUpload(image, bus, project, labels));
+        EXPECT_EQ(text, c.back);
+    }
+}
+
 TEST_F(EthernetImageTest, FaultyImagesChangeNothing)
 {
     Bytes image(kEthernetImageSize);

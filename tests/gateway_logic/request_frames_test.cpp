@@ -114,6 +114,14 @@ TEST_F(RequestFramesTest, CompleteDownloadAndReadsOfModelKT713)
     EXPECT_EQ(ToHex(g_arrReadCmdCountFrame), "15 01 01 17");
 }
 
+TEST(ShortRequestTest, RequestsOfTheTransferDialogs)
+{
+    EXPECT_EQ(ToHex(MakeReadCommandBlockFrame(1, 2)), "16 02 01 02 1B");
+    EXPECT_EQ(ToHex(MakeEraseUserFramesFrame(0)), "17 01 00 18");
+    EXPECT_EQ(ToHex(MakeReadUserFrameCountFrame(3)), "19 01 03 1D");
+    EXPECT_EQ(ToHex(MakeReadUserFrameFrame(1, 5)), "1A 02 01 05 22");
+}
+
 TEST_F(RequestFramesTest, LongFormOfGeneralModeOnTheRB275)
 {
     CONFIG& c = configs[0];
@@ -166,6 +174,73 @@ TEST_F(RequestFramesTest, TextsThatMatchNoChoice)
     // Out-of-range places give an empty frame.
     EXPECT_EQ(MakeCommandFrame(configs, 4, 0, labels, FrameContext{}), (std::array<uint8_t, 16>{}));
     EXPECT_EQ(MakeCommandFrame(configs, 0, 48, labels, FrameContext{}), (std::array<uint8_t, 16>{}));
+}
+
+TEST_F(RequestFramesTest, LineSettingCodes)
+{
+    const std::pair<const char*, uint8_t> bauds[] = {{"300", 0},   {"600", 1},   {"1200", 2},   {"2400", 3},
+                                                     {"4800", 0},  {"9600", 4},  {"19200", 5},  {"38400", 6},
+                                                     {"57600", 7}, {"115200", 8}, {" 9600", 0}, {"", 0}};
+    for (const auto& [baud, code] : bauds) {
+        configs[0].master.baud = baud;
+        EXPECT_EQ(MakeSubnetParams(configs, 0, labels, FrameContext{}).p[1], code) << baud;
+    }
+    const std::pair<CString, uint8_t> parities[] = {{labels.m_strParityNone, 0}, {labels.m_strParityOdd, 1},
+                                                    {labels.m_strParityEven, 2}, {labels.m_strParityMark, 3},
+                                                    {labels.m_strParitySpace, 4}, {"odd", 0}};
+    for (const auto& [parity, code] : parities) {
+        configs[0].master.parity = parity;
+        EXPECT_EQ(MakeSubnetParams(configs, 0, labels, FrameContext{}).p[3], code) << parity;
+    }
+    configs[0].master.dataBits = "7";
+    configs[0].master.stopBits = "2";
+    configs[0].master.transMode = "ASCII";
+    const SubnetParams p = MakeSubnetParams(configs, 0, labels, FrameContext{});
+    EXPECT_EQ(p.p[2], 1);
+    EXPECT_EQ(p.p[4], 1);
+    EXPECT_EQ(p.p[6], 0x01);
+    // The user-defined protocol is always sent as RTU; its block has no mode of its own.
+    EXPECT_EQ(MakeSubnetParams(configs, 3, labels, FrameContext{}).p[6], 0);
+}
+
+TEST_F(RequestFramesTest, GeneralModeCodesAndPollingFields)
+{
+    GENERALPARAM& g = configs[0].general;
+    configs[0].protocol = labels.m_strUserConfig;
+    g.respTimeout = "600";
+    g.pollDelay = "250";
+    g.outputMode = labels.m_strPulseOutput;
+    g.pulseTime = "120";
+    g.scanRate = "7";
+    g.frameBreakTime = "20";
+
+    struct Case {
+        int family;
+        CString commMode, checkMode;
+        const char* p0to12;
+    };
+    const Case cases[] = {
+        {2, labels.m_strPollMode, labels.m_strCheckNone, "03 05 00 00 00 00 00 02 58 19 04 0C 07"},
+        {2, labels.m_strTransmissionType, labels.m_strCheckNone, "04 05 00 00 00 00 00 02 58 19 04 0C 07"},
+        {2, labels.m_strReceivingOnlyMode, labels.m_strCheckNone, "05 05 00 00 00 00 00 00 14 00 04 0C 07"},
+        {2, labels.m_strReceivingOnlyMode, labels.m_strLrcCheck, "05 05 00 00 00 00 00 00 14 02 04 0C 07"},
+        {2, labels.m_strReceivingOnlyMode, labels.m_strSumCheck, "05 05 00 00 00 00 00 00 14 03 04 0C 07"},
+        // Another check text keeps the delay between polls in P9.
+        {2, labels.m_strReceivingOnlyMode, "CRC", "05 05 00 00 00 00 00 00 14 19 04 0C 07"},
+        // Without the trailing blank the text is not the receive-only mode.
+        {2, "Receiving only Mode", labels.m_strCrcCheck, "03 05 00 00 00 00 00 02 58 19 04 0C 07"},
+        // The RB-275 knows one general mode and has no polling fields.
+        {3, labels.m_strReceivingOnlyMode, labels.m_strCrcCheck, "03 05 00 00 00 00 00 00 00 00 00 00 00"},
+        // No general mode on other families: nothing but zeros.
+        {0, labels.m_strPollMode, labels.m_strCheckNone, "00 00 00 00 00 00 00 00 00 00 00 00 00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commMode + " / " + c.checkMode + " / family " + std::to_string(c.family));
+        g.commMode = c.commMode;
+        g.checkMode = c.checkMode;
+        const SubnetParams p = MakeSubnetParams(configs, 0, labels, FrameContext{c.family, 1, false});
+        EXPECT_EQ(ToHex(std::span(p.p).first(kShortParamCount)), c.p0to12);
+    }
 }
 
 }  // namespace

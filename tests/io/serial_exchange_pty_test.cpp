@@ -78,7 +78,7 @@ TEST_F(SerialExchangePtyTest, RepliesWholeSplitAndLateAreAccepted)
     EXPECT_EQ(result.received, 3u);
 
     // A block of two commands, 150 ms after the request.
-    const Bytes request16 = MakeSerialFrame(kCmdReadCommandBlock, Bytes{2, 0});
+    const auto request16 = MakeReadCommandBlockFrame(2, 0);
     result = Run(ExchangeStep::Upload16, request16, g_arrRxBlockBuffer,
                  ExpectUploadReply(kCmdReadCommandBlock, 2, false));
     EXPECT_EQ(result.status, ExchangeStatus::Accepted);
@@ -92,7 +92,7 @@ TEST_F(SerialExchangePtyTest, RepliesWholeSplitAndLateAreAccepted)
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(requests[0], Bytes({0x01, 0x00, 0x01}));
     EXPECT_EQ(requests[1], Bytes(params.begin(), params.end()));
-    EXPECT_EQ(requests[2], request16);
+    EXPECT_EQ(requests[2], Bytes(request16.begin(), request16.end()));
     EXPECT_EQ(gateway.BadRequests(), 0u);
 }
 
@@ -157,7 +157,7 @@ TEST_F(SerialExchangePtyTest, UserDefinedFramesGoOutWholeAndComeBackWhole)
     auto result = Run(ExchangeStep::Download18, sent.bytes, buffer, ExpectAcknowledgement(kCmdWriteUserFrame));
     EXPECT_EQ(result.status, ExchangeStatus::Accepted);
 
-    const Bytes request1A = MakeSerialFrame(kCmdReadUserFrame, Bytes{1, 0});
+    const auto request1A = MakeReadUserFrameFrame(1, 0);
     result = Run(ExchangeStep::Upload1A, request1A, buffer, [](const std::uint8_t* reply, std::size_t size) {
         USERFRAME frame;
         return ParseUserFrameReply(reply, size, 1, frame);
