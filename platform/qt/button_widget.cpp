@@ -1,8 +1,13 @@
 #include "platform/qt/button_widget.h"
 
+#include <functional>
+
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include "platform/ui/window.h"
 
 namespace velmora::qt {
 
@@ -10,7 +15,56 @@ using platform::ui::Change;
 using res::ControlKind;
 
 namespace {
-QAbstractButton* MakeButton(const platform::ui::Button& button, QWidget* parent)
+// The radio button an arrow key moves to: the next (or previous) visible, enabled
+// radio button of the same group, the group running from a control with the group
+// style to the next one, wrapping around inside it; nullptr when there is none.
+platform::ui::Button* NeighbourInGroup(platform::ui::Button& from, bool forward)
+{
+    const auto& controls = from.Owner().Controls();
+    std::size_t index = 0;
+    while (index < controls.size() && controls[index].get() != &from)
+        ++index;
+    if (index == controls.size())
+        return nullptr;
+    std::size_t first = index;
+    while (first > 0 && !controls[first]->HasStyle(res::cs::Group))
+        --first;
+    std::size_t end = index + 1;
+    while (end < controls.size() && !controls[end]->HasStyle(res::cs::Group))
+        ++end;
+    const std::size_t size = end - first;
+    for (std::size_t step = 1; step < size; ++step) {
+        std::size_t i = first + (index - first + (forward ? step : size - step)) % size;
+        auto* radio = dynamic_cast<platform::ui::Button*>(controls[i].get());
+        if (radio && radio->Kind() == ControlKind::RadioButton && radio->IsVisible() && radio->IsEnabled())
+            return radio;
+    }
+    return nullptr;
+}
+
+// Arrow keys move among the radio buttons of a group, choosing the one they reach,
+// as the desktop's dialogs do.
+class RadioButton : public QRadioButton {
+public:
+    RadioButton(std::function<void(bool)> move, QWidget* parent) : QRadioButton(parent), m_move(std::move(move)) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right: m_move(true); return;
+        case Qt::Key_Up:
+        case Qt::Key_Left: m_move(false); return;
+        default: QRadioButton::keyPressEvent(event);
+        }
+    }
+
+private:
+    std::function<void(bool)> m_move;
+};
+
+QAbstractButton* MakeButton(platform::ui::Button& button, QWidget* parent)
 {
     switch (button.Kind()) {
     case ControlKind::CheckBox: {
@@ -19,7 +73,12 @@ QAbstractButton* MakeButton(const platform::ui::Button& button, QWidget* parent)
         return box;
     }
     case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(parent);
+        auto* radio = new RadioButton(
+            [&button](bool forward) {
+                if (platform::ui::Button* next = NeighbourInGroup(button, forward))
+                    next->PersonClick();
+            },
+            parent);
         // The model unchecks the other buttons of the group itself.
         radio->setAutoExclusive(false);
         return radio;

@@ -300,6 +300,39 @@ TEST_F(DialogWindowTest, TypingReachesTheModelAndAHandlerThatEndsTheDialogAtInit
     EXPECT_FALSE(shown);
 }
 
+constexpr unsigned kRadioTemplate = 64003;
+const res::DialogRegistration kRadioRegistration{
+    {kRadioTemplate, res::Language::English, "Link", 0, 0, 120, 80, "MS Shell Dlg", 8, res::ds::Standard,
+     {
+         {K::RadioButton, 201, "UDP", 10, 10, 60, 10, cs::Group | cs::TabStop, {}},
+         {K::RadioButton, 202, "Serial", 10, 24, 60, 10, 0, {}},
+         {K::RadioButton, 203, "TCP", 10, 38, 60, 10, 0, {}},
+         {K::PushButton, IDOK, "OK", 10, 56, 50, 14, cs::Group | cs::TabStop | cs::DefaultButton, {}},
+     }}};
+
+TEST_F(DialogWindowTest, ArrowKeysChooseAmongTheRadioButtonsOfAGroup)
+{
+    Dialog dialog(kRadioTemplate);
+    std::vector<int> clicked;
+    for (int id : {201, 202, 203})
+        dialog.MapNotify(id, BN_CLICKED, [&clicked, id](const Notification&) { clicked.push_back(id); });
+    dialog.CreateControls();
+    dialog.GetButton(201).SetCheck(1);
+    DialogWindow window(dialog, nullptr);
+    velmora::qt::testing::Activate(&window);
+    dialog.GetButton(201).SetFocus();
+
+    velmora::qt::testing::Type(&window, Qt::Key_Down);
+    velmora::qt::testing::Type(&window, Qt::Key_Down);
+    velmora::qt::testing::Type(&window, Qt::Key_Down);  // wraps inside the group, not to OK
+    EXPECT_EQ(clicked, (std::vector<int>{202, 203, 201}));
+    EXPECT_EQ(dialog.GetButton(201).GetCheck(), 1);
+    EXPECT_EQ(dialog.GetButton(203).GetCheck(), 0);
+    EXPECT_TRUE(dialog.GetButton(201).HasFocus());
+    EXPECT_TRUE(static_cast<QAbstractButton*>(window.Surface().WidgetOf(201))->isChecked());
+    EXPECT_FALSE(static_cast<QAbstractButton*>(window.Surface().WidgetOf(203))->isChecked());
+}
+
 TEST(DialogUnitsTest, RoundToTheNearestPixelAsTheDesktopDoes)
 {
     struct Case {
