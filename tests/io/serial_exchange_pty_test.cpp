@@ -98,6 +98,7 @@ TEST_F(SerialExchangePtyTest, RepliesWholeSplitAndLateAreAccepted)
 
 TEST_F(SerialExchangePtyTest, SilenceNegativeReplyAndGarbageFailTheStep)
 {
+    gateway.Answer(kCmdWriteSubnetParams, SimulatedGateway::Now(MakeAcknowledgement(kCmdWriteSubnetParams)));
     gateway.AnswerOnce(kCmdWriteSubnetParams, SimulatedGateway::Now(MakeNegativeReply(kCmdWriteSubnetParams, 1, 2)));
     gateway.Answer(kCmdReadSubnetParams, SimulatedGateway::Now(Bytes(40, 0xA5)));
     BuildSubnetFrames(configs, 0, labels);
@@ -107,11 +108,15 @@ TEST_F(SerialExchangePtyTest, SilenceNegativeReplyAndGarbageFailTheStep)
     EXPECT_EQ(result.status, ExchangeStatus::WrongReply);
     EXPECT_EQ(result.received, 5u);
 
-    // No reply: the step gives up once more than 300 ms have passed.
+    // A request spoilt on the line gets no reply: the step gives up once more than
+    // 300 ms have passed.
+    Bytes spoilt(params.begin(), params.end());
+    ++spoilt.back();
     const std::uint64_t start = clock.NowMs();
-    result = Run(ExchangeStep::Download03, params, g_arrRxBuffer, ExpectDownloadReply(kCmdWriteSubnetParams));
+    result = Run(ExchangeStep::Download03, spoilt, g_arrRxBuffer, ExpectDownloadReply(kCmdWriteSubnetParams));
     EXPECT_EQ(result.status, ExchangeStatus::NoReply);
     EXPECT_GT(clock.NowMs() - start, 300u);
+    EXPECT_EQ(gateway.BadRequests(), 1u);
 
     // Garbage whose length byte announces more than the buffer holds.
     result = Run(ExchangeStep::Upload04, g_arrReadParamsFrame, g_arrRxBuffer,
