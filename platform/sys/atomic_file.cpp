@@ -86,6 +86,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 {
     static std::atomic<unsigned> counter{0};
     const std::filesystem::path target = Target(path);
+    // A file that may not be written stays as it is, as a plain write would leave it:
+    // the rename below would otherwise replace it whenever the folder is writable.
+    if (::faccessat(AT_FDCWD, target.c_str(), F_OK, AT_EACCESS) == 0 &&
+        ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        error = Reason(errno);
+        return false;
+    }
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     const std::filesystem::path temp =
         folder / ("." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +

@@ -19,8 +19,9 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
 
 // Replaces `path` with `bytes`. On failure the old file is as it was, no temporary
 // file is left, and `error` holds the system's reason. A new file gets the usual
-// permissions; a replaced one keeps its own. A symbolic link is followed: the link
-// stays and its target is replaced. The folder must exist.
+// permissions; a replaced one keeps its own, and one that may not be written is
+// refused. A symbolic link is followed: the link stays and its target is replaced.
+// The folder must exist.
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::string& error);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);

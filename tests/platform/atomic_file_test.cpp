@@ -77,6 +77,29 @@ TEST_F(AtomicFileTest, AReplacedFileKeepsItsPermissions)
     EXPECT_EQ(EntriesInFolder(), 1u);
 }
 
+TEST_F(AtomicFileTest, AFileThatMayNotBeWrittenIsRefused)
+{
+    Write(File("read-only.txt"), Bytes{7});
+    fs::permissions(File("read-only.txt"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // The folder may be written, so only the file's own permissions stop the write.
+    fs::permissions(m_dir, fs::perms::all);
+    // Root may write any file: the write is tried as the user "nobody".
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {
+        ASSERT_EQ(::seteuid(65534), 0);
+    }
+    std::string error;
+    const bool written = platform::WriteFileAtomically(File("read-only.txt"), std::string_view("x"), error);
+    if (asRoot) {
+        ASSERT_EQ(::seteuid(0), 0);
+    }
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error, "Permission denied");
+    EXPECT_EQ(Read(File("read-only.txt")), Bytes{7});
+    EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
 TEST_F(AtomicFileTest, ASymbolicLinkStaysAndItsTargetIsReplaced)
 {
     fs::create_directories(File("real"));
