@@ -7,6 +7,7 @@
 #include "platform/ui/toolbar.h"
 #include "platform/ui/ui_constants.h"
 #include "res/accelerator_table.h"
+#include "res/dialog_template.h"
 #include "res/menu_182.h"
 #include "res/menu_template.h"
 #include "res/string_table.h"
@@ -191,5 +192,84 @@ TEST_F(MainToolbar, TooltipsFollowTheRunningLanguage)
     EXPECT_EQ(toolbar.Find(32779)->tooltip, "冲突检测");
     EXPECT_EQ(res::CommandPrompt(57601), "打开已有文档");
 }
+
+// The shell's own dialogs: Select Device (161) and the About box (100). Each control
+// as the template holds it, in tab order; both languages have the same controls,
+// sizes and numbers, with their own texts.
+struct ShellControl {
+    res::ControlKind kind;
+    int id;
+    const char* english;  // nullptr: the text is not fixed (the maker's lines)
+    const char* chinese;
+    bool defaultButton = false;
+};
+
+struct ShellDialog {
+    unsigned id;
+    int cx, cy;
+    const char* english;
+    const char* chinese;
+    std::vector<ShellControl> controls;
+};
+
+class ShellDialogTemplates : public ::testing::TestWithParam<ShellDialog> {};
+
+TEST_P(ShellDialogTemplates, SizeCaptionControlsAndDefaultButtonInBothLanguages)
+{
+    const ShellDialog& expected = GetParam();
+    for (Language language : {Language::English, Language::Chinese}) {
+        SCOPED_TRACE(language == Language::English ? "English" : "Chinese");
+        ASSERT_TRUE(res::HasDialogTemplate(expected.id, language));
+        const res::DialogTemplate& tmpl = *res::FindDialogTemplate(expected.id, language);
+        EXPECT_EQ(tmpl.cx, expected.cx);
+        EXPECT_EQ(tmpl.cy, expected.cy);
+        EXPECT_EQ(tmpl.caption, language == Language::English ? expected.english : expected.chinese);
+        ASSERT_EQ(tmpl.controls.size(), expected.controls.size());
+        for (std::size_t i = 0; i < expected.controls.size(); ++i) {
+            const ShellControl& want = expected.controls[i];
+            const res::ControlTemplate& have = tmpl.controls[i];
+            SCOPED_TRACE(i);
+            EXPECT_EQ(have.kind, want.kind);
+            EXPECT_EQ(have.id, want.id);
+            const char* text = language == Language::English ? want.english : want.chinese;
+            if (text)
+                EXPECT_EQ(have.text, text);
+            else
+                EXPECT_FALSE(have.text.empty());
+            EXPECT_EQ((have.style & res::cs::DefaultButton) != 0, want.defaultButton);
+        }
+    }
+}
+
+using res::ControlKind;
+using res::kStaticId;
+
+INSTANTIATE_TEST_SUITE_P(
+    SelectDeviceAndAbout, ShellDialogTemplates,
+    ::testing::Values(
+        ShellDialog{161,
+                    187,
+                    92,
+                    "Select Device",
+                    "选择设备",
+                    {{ControlKind::GroupBox, kStaticId, "", ""},
+                     {ControlKind::Static, kStaticId, "Device:", "设备:"},
+                     {ControlKind::ComboBox, 1030, "", ""},
+                     {ControlKind::PushButton, 1, "OK", "确定", true},
+                     {ControlKind::PushButton, 1032, "CANCEL", "取消"}}},
+        ShellDialog{100,
+                    215,
+                    124,
+                    "About gateway configuration software",
+                    "关于网关配置软件",
+                    {{ControlKind::Picture, kStaticId, "velmora", "velmora"},
+                     {ControlKind::Static, kStaticId, "Gateway configuration software VQ-550", "网关配置软件 VQ-550"},
+                     {ControlKind::Static, kStaticId, "Version 1.3.0", "版本 1.3.0"},
+                     {ControlKind::Static, kStaticId, nullptr, nullptr},
+                     {ControlKind::Static, kStaticId, nullptr, nullptr},
+                     {ControlKind::Static, kStaticId, "Need more information and upgrade, Please visit",
+                      "需要更多信息和升级，请访问"},
+                     {ControlKind::Static, 1035, nullptr, nullptr},
+                     {ControlKind::PushButton, 1, "OK", "确定", true}}}));
 
 }  // namespace

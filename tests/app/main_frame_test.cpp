@@ -72,6 +72,7 @@ TEST_F(MainFrameTest, MadeWithItsSizeMenuToolbarAndStatusBar)
     EXPECT_EQ(frame.Accelerators()->Lookup('S', res::mod::Ctrl), 57603u);
     ASSERT_EQ(frame.GetStatusBar().Panes().size(), 1u);  // the message pane
     EXPECT_EQ(frame.GetStatusBar().Panes()[0].id, ui::ID_SEPARATOR);
+    EXPECT_EQ(frame.GetStatusBar().GetPaneText(0), "Ready");  // the idle prompt
     EXPECT_EQ(frame.m_hIcon, "velmora");
     EXPECT_EQ(host.Frame(), &frame);
 }
@@ -83,6 +84,7 @@ TEST_F(MainFrameTest, TheMenuIsInTheRunningLanguage)
     EXPECT_EQ(frame.GetMenu().Entries()[2].text, "工具(&T)");
     EXPECT_EQ(frame.GetMenu().FindCommand(res::cmd::ConflictDetection)->text, "冲突检测(&T)");
     EXPECT_EQ(frame.GetToolbar().Buttons()[0].tooltip, "新建");
+    EXPECT_EQ(frame.GetStatusBar().GetPaneText(0), "就绪");
 }
 
 TEST_F(MainFrameTest, HelpContextOpensTheHelpFileOfTheRunningLanguage)
