@@ -1,6 +1,7 @@
 #include "gateway/open_serial_port.h"
 
 #include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
 
 bool OpenSerialPort(platform::ui::Dialog& dialog, platform::SerialPort& port,
                     platform::LineSettings& dcb, SerialLineUse use)
@@ -8,7 +9,8 @@ bool OpenSerialPort(platform::ui::Dialog& dialog, platform::SerialPort& port,
     const std::string message = OpenChosenSerialPort(port, dcb, use);
     if (message.empty())
         return true;
-    dialog.MessageBox(message);
+    // The program's own message box: OK, the application's title, the exclamation icon.
+    platform::ui::AfxMessageBox(message);
     dialog.EndDialog(platform::ui::IDCANCEL);
     return false;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/logic/runtime_state.h"
 #include "gateway/d_config.h"
 #include "platform/ui/combo_box.h"
@@ -86,24 +88,94 @@ TEST_F(DConfigTest, ListsInFillOrderWithTheStoredEntriesSelected)
     EXPECT_EQ(result, ui::IDCANCEL);
 }
 
-TEST_F(DConfigTest, TheChineseDialogHasTheSameBoxes)
+struct TemplateCase {
+    res::Language language;
+    const char* caption;
+    // The labels beside the boxes 1022, 1018, 1019, 1020 and 1021, then the two buttons.
+    std::vector<std::string> labels;
+    const char* ok;
+    const char* cancel;
+};
+
+class DConfigTemplateTest : public DConfigTest, public ::testing::WithParamInterface<TemplateCase> {};
+
+// The same boxes (enabled, sorted and editable as the English dialog shows them),
+// labels and buttons in both languages, every control inside the dialog and none
+// over another; the parity entries come from the language's strings.
+TEST_P(DConfigTemplateTest, LabelsBesideTheBoxesAndTheLineSettingsOnlyShown)
 {
-    res::SetLanguage(res::Language::Chinese);
-    const auto* english = res::FindDialogTemplate(kDialog, res::Language::English);
-    const auto* chinese = res::FindDialogTemplate(kDialog, res::Language::Chinese);
-    ASSERT_NE(english, nullptr);
-    ASSERT_TRUE(res::HasDialogTemplate(kDialog, res::Language::Chinese));
-    ASSERT_EQ(chinese->controls.size(), english->controls.size());
-    for (std::size_t i = 0; i < english->controls.size(); ++i) {
-        EXPECT_EQ(chinese->controls[i].id, english->controls[i].id);
-        EXPECT_EQ(chinese->controls[i].style, english->controls[i].style);
+    const TemplateCase& c = GetParam();
+    res::SetLanguage(c.language);
+    ASSERT_TRUE(res::HasDialogTemplate(kDialog, c.language));
+    const res::DialogTemplate& t = *res::FindDialogTemplate(kDialog, c.language);
+    const res::DialogTemplate& english = *res::FindDialogTemplate(kDialog, res::Language::English);
+    EXPECT_EQ(t.caption, c.caption);
+
+    const int boxes[] = {kPort, kBaud, kParity, kDataBits, kStopBits};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const res::ControlTemplate* box = t.FindControl(boxes[i]);
+        ASSERT_NE(box, nullptr) << boxes[i];
+        EXPECT_EQ(box->kind, res::ControlKind::ComboBox) << boxes[i];
+        // The label is the static text on the box's line, left of it.
+        const res::ControlTemplate* label = nullptr;
+        for (const auto& control : t.controls) {
+            if (control.kind == res::ControlKind::Static && control.x + control.cx <= box->x &&
+                control.y < box->y + 14 && box->y < control.y + control.cy)
+                label = &control;
+        }
+        ASSERT_NE(label, nullptr) << boxes[i];
+        EXPECT_EQ(label->text, c.labels[i]) << boxes[i];
     }
-    Run([](ui::Dialog& d) {
-        EXPECT_EQ(d.Caption(), "串口连接");
-        EXPECT_EQ(Entries(d.GetCombo(kParity)).front(), res::LoadString(183, res::Language::Chinese));
+    const res::ControlTemplate* ok = t.FindControl(ui::IDOK);
+    const res::ControlTemplate* cancel = t.FindControl(ui::IDCANCEL);
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->text, c.ok);
+    EXPECT_EQ(cancel->text, c.cancel);
+    EXPECT_EQ(ok->kind, res::ControlKind::PushButton);
+    EXPECT_EQ(cancel->kind, res::ControlKind::PushButton);
+    EXPECT_TRUE(ok->style & res::cs::DefaultButton);
+
+    // One layout for both languages; nothing sticks out or covers another control.
+    ASSERT_EQ(t.controls.size(), english.controls.size());
+    EXPECT_EQ(std::tie(t.cx, t.cy), std::tie(english.cx, english.cy));
+    for (std::size_t i = 0; i < t.controls.size(); ++i) {
+        const auto& a = t.controls[i];
+        const auto& e = english.controls[i];
+        EXPECT_EQ(std::tie(a.id, a.kind, a.style, a.x, a.y, a.cx, a.cy),
+                  std::tie(e.id, e.kind, e.style, e.x, e.y, e.cx, e.cy)) << i;
+        // A combo box's height includes its dropped list: its closed face is 14 high.
+        const int cy = a.kind == res::ControlKind::ComboBox ? 14 : a.cy;
+        EXPECT_TRUE(a.x >= 0 && a.y >= 0 && a.x + a.cx <= t.cx && a.y + cy <= t.cy) << i;
+        for (std::size_t j = i + 1; j < t.controls.size(); ++j) {
+            const auto& b = t.controls[j];
+            const int bcy = b.kind == res::ControlKind::ComboBox ? 14 : b.cy;
+            EXPECT_FALSE(a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + bcy && b.y < a.y + cy)
+                << i << " overlaps " << j;
+        }
+    }
+
+    Run([&](ui::Dialog& d) {
+        EXPECT_EQ(d.Caption(), c.caption);
+        // The framework puts the focus on the first tab stop: the port box.
+        ASSERT_NE(d.GetFocusedControl(), nullptr);
+        EXPECT_EQ(d.GetFocusedControl()->Id(), kPort);
+        std::vector<std::string> parity;
+        for (unsigned id = 183; id <= 187; ++id)
+            parity.push_back(res::LoadString(id, c.language));
+        EXPECT_EQ(Entries(d.GetCombo(kParity)), parity);
+        EXPECT_EQ(d.GetItemText(ui::IDOK), c.ok);
         EXPECT_TRUE(d.Click(ui::IDCANCEL));
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, DConfigTemplateTest,
+    ::testing::Values(
+        TemplateCase{res::Language::English, "Serial Connection",
+                     {"Serial Port", "Baud Rate", "Check Bit", "Data Bits", "Stop Bits"}, "OK", "CANCEL"},
+        TemplateCase{res::Language::Chinese, "串口连接", {"串口", "波特率", "校验位", "数据位", "停止位"},
+                     "确定", "取消"}),
+    [](const auto& info) { return info.param.language == res::Language::English ? "English" : "Chinese"; });
 
 TEST_F(DConfigTest, AnIndexOutsideAListSelectsNothingAndOkStoresMinusOne)
 {

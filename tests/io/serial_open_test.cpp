@@ -14,6 +14,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
+#include "platform/ui/message_box.h"
 #include "res/string_table.h"
 #include "tests/io/serial_pty.h"
 #include "tests/support/scripted_host.h"
@@ -435,7 +436,10 @@ TEST_F(SerialOwnerTest, EveryFailureEndsTheOwnerAsCancelledWithNoPortOpen)
         ResetRuntimeState();
         c.arrange();
         const auto before = serial_test::OpenDescriptorTargets().size();
-        host.ExpectMessageBox(c.message).Buttons(platform::ui::MB_OK);
+        host.ExpectMessageBox(c.message)
+            .Buttons(platform::ui::MB_OK)
+            .Icon(platform::ui::MB_ICONEXCLAMATION)
+            .Caption(platform::ui::AppTitle());
         PortOwner owner(c.use);
         EXPECT_EQ(owner.DoModal(), platform::ui::IDCANCEL) << c.message;
         EXPECT_FALSE(owner.initGoesOn) << c.message;
