@@ -103,6 +103,7 @@ TEST_F(SerialOpenTest, ListIsAppendedAndTheBaudIndexFollowsTheFamily)
 {
     AddSysDevice("ttyS1");
     g_arrPortNames = {"kept"};
+    g_nPortIndex = 3;
     for (int family : {0, 1, 2, 3, 4}) {
         g_nFieldbusType = family;
         g_nBaudIndex = 3;
@@ -111,6 +112,23 @@ TEST_F(SerialOpenTest, ListIsAppendedAndTheBaudIndexFollowsTheFamily)
     }
     EXPECT_EQ(g_arrPortNames.front(), "kept");
     EXPECT_EQ(std::count(g_arrPortNames.begin(), g_arrPortNames.end(), "/dev/ttyS1"), 5);
+    EXPECT_EQ(g_nPortIndex, 3);  // the chosen position stays whatever the new list holds
+}
+
+TEST_F(SerialOpenTest, ARefillOpensTheDeviceThePortMapNamesNow)
+{
+    PtyPair second;
+    ASSERT_TRUE(second.Ok());
+    MapPort("Bench gateway", pty.Path());
+    EnumSerialPorts(dir / "sys");
+    MapPort("Bench gateway", second.Path());
+    g_arrPortNames.clear();
+    EnumSerialPorts(dir / "sys");
+    ASSERT_EQ(g_arrPortNames, (std::vector<CString>{"Bench gateway"}));
+    SerialPort port;
+    LineSettings dcb;
+    ASSERT_EQ(OpenChosenSerialPort(port, dcb, SerialLineUse::Transfer), "");
+    EXPECT_EQ(port.Path(), second.Path());
 }
 
 TEST_F(SerialOpenTest, ANegativePortIndexOpensTheFirstPortAndIsStored)
