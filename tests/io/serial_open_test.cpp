@@ -183,6 +183,7 @@ TEST_F(SerialOpenTest, TheMonitorUsesItsOwnLineSettings)
 struct ApplyCase {
     int baud, dataBits, parity, stopBits;
     LineSettings want;
+    SerialLineUse use = SerialLineUse::Transfer;
 };
 
 class ApplyLineSettingsTest : public ::testing::TestWithParam<ApplyCase> {};
@@ -195,7 +196,7 @@ TEST_P(ApplyLineSettingsTest, StoredIndicesBecomeLineSettings)
     g_nParityIndex = c.parity;
     g_nStopBitsIndex = c.stopBits;
     LineSettings dcb{2400, 5, Parity::Odd, 2};  // what the port reported
-    ApplyLineSettings(dcb, SerialLineUse::Transfer);
+    ApplyLineSettings(dcb, c.use);
     EXPECT_EQ(dcb.baudRate, c.want.baudRate);
     EXPECT_EQ(dcb.dataBits, c.want.dataBits);
     EXPECT_EQ(dcb.parity, c.want.parity);
@@ -210,7 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ApplyCase{0, 2, 4, 5, {300, 6, Parity::Space, 2}},
                       // Out of range: the port's own rate and data bits stay.
                       ApplyCase{8, 3, 1, 0, {2400, 5, Parity::Odd, 1}},
-                      ApplyCase{-1, -1, 0x102, 0, {2400, 5, Parity::Even, 1}}));
+                      ApplyCase{-1, -1, 0x102, 0, {2400, 5, Parity::Even, 1}},
+                      // The monitor's own settings, whatever is stored.
+                      ApplyCase{0, 1, 2, 1, {115200, 8, Parity::None, 1}, SerialLineUse::Monitor}));
 
 // A port whose line settings cannot be read.
 class UnreadablePort : public SerialPort {
