@@ -5,7 +5,7 @@ namespace res {
 
 // clang-format off
 extern const StringEntry kStringsChinese[] = {
-    {182, "Velmora\n\nModbus\n配置文件(*.chg)\n.chg\nVelmora.Document\nModbus Document"},
+    {182, "Velmora\n\nModbus\nConfig File(*.chg)\n.chg\nVelmora.Document\nModbus Document"},
     {183, "无"},
     {184, "奇校验"},
     {185, "偶校验"},

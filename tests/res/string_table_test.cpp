@@ -159,7 +159,8 @@ const CommandText kCommandTexts[] = {
 };
 
 // Texts that read the same in both languages: names and technical terms.
-const std::set<unsigned> kSameInBothLanguages = {240, 57344};
+// 182 is the document template: its filter is a literal the file dialogs show in both languages.
+const std::set<unsigned> kSameInBothLanguages = {182, 240, 57344};
 
 bool IsValidUtf8(const std::string& s)
 {
