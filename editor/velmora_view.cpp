@@ -3,6 +3,7 @@
 #include "app/logic/project_copy.h"
 #include "app/logic/runtime_state.h"
 #include "editor/logic/project_defaults.h"
+#include "gateway/ethernet_config.h"
 #include "gateway/serial_ports.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_target.h"
@@ -129,6 +130,8 @@ void CVelmoraView::SetGridShape()
     m_grid->SetCols(kGridCols);
     m_grid->SetColWidth(0, kGridColWidth);
     m_grid->SetColWidth(1, kGridColWidth);
+    // Both columns show beside each other in the grid's window.
+    m_grid->SetFitColumnsToWidth(true);
 }
 
 void CVelmoraView::OnInitialUpdate()
@@ -223,6 +226,16 @@ void CVelmoraView::OnUpdatePasteNode(CommandState& state)
             parent != TVI_NULL && ClassifyTreeItem(*this, m_tree->GetItemText(parent), {}, {}).kind == TreeItemKind::Subnet;
     }
     state.Enable(m_bCopyValid && parentIsSubnet);
+}
+
+// ---------------------------------------------------------------------------------
+// Tool > Ethernet Connection: the target address dialog, without a parent; what it
+// returns is not needed here, the dialog sets the target itself.
+
+void CVelmoraView::OnEthernetConnection()
+{
+    CEthernetConfig dialog;
+    dialog.DoModal();
 }
 
 // ---------------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 // Handlers that the view's message map names and that are built with the editing of
 // the project: in-place editors, storing values, the context menu, adding, deleting,
 // copying and pasting nodes and commands, user-defined commands, the spreadsheet
-// export, and the two Tool dialogs the view opens. Each is an entry point that does
+// export, and the debug monitor that Tool > Debug opens. Each is an entry point that does
 // nothing yet; the handler replaces its body here when its behaviour is built.
 #include "editor/velmora_view.h"
 
@@ -26,10 +26,8 @@ void CVelmoraView::OnClickGrid() {}
 void CVelmoraView::OnKillfocusCombo() {}
 void CVelmoraView::OnSelchangeCombo() {}
 void CVelmoraView::OnKillfocusEdit() {}
-// Tool > Export EXCEL, Tool > Debug (the debug monitor) and Tool > Ethernet
-// Connection (the target address dialog).
+// Tool > Export EXCEL and Tool > Debug (the debug monitor).
 void CVelmoraView::OnExportExcel() {}
 void CVelmoraView::OnDebug() {}
-void CVelmoraView::OnEthernetConnection() {}
 
 }  // namespace editor

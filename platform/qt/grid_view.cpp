@@ -1,9 +1,12 @@
 #include "platform/qt/grid_view.h"
 
+#include <algorithm>
+
 #include <QColor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 
 #include "platform/qt/widget_factory.h"
@@ -145,6 +148,12 @@ protected:
         }
         QTableView::keyPressEvent(event);
     }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTableView::resizeEvent(event);
+        if (m_owner.m_grid.FitColumnsToWidth())
+            m_owner.SyncSizes();
+    }
     void scrollContentsBy(int dx, int dy) override
     {
         QTableView::scrollContentsBy(dx, dy);
@@ -198,16 +207,46 @@ GridWidget::~GridWidget()
 
 int GridWidget::TwipsToPixelsX(long twips) const
 {
-    return static_cast<int>((twips * m_view->logicalDpiX() + 720) / 1440);
+    return static_cast<int>(twips / m_grid.TwipsPerPixelX());
 }
 
 int GridWidget::TwipsToPixelsY(long twips) const
 {
-    return static_cast<int>((twips * m_view->logicalDpiY() + 720) / 1440);
+    return static_cast<int>(twips / m_grid.TwipsPerPixelY());
+}
+
+// The twips in one pixel across: the screen's, or more when the grid fits its columns
+// to its width and they would not all show. The rows' height decides whether a
+// vertical scroll bar takes its part of the width.
+long GridWidget::FittingTwipsPerPixelX(long screenX, long twipsPerPixelY) const
+{
+    if (!m_grid.FitColumnsToWidth())
+        return screenX;
+    const int frame = 2 * m_view->frameWidth();
+    long rowsHeight = 0;
+    for (long r = 0; r < m_grid.GetRows(); ++r)
+        rowsHeight += m_grid.GetRowHeight(r) / twipsPerPixelY;
+    int available = m_view->width() - frame;
+    if (rowsHeight > m_view->height() - frame)
+        available -= m_view->verticalScrollBar()->sizeHint().width();
+    auto columnsWidth = [this](long twipsPerPixel) {
+        long width = 0;
+        for (long c = 0; c < m_grid.GetCols(); ++c)
+            width += m_grid.GetColWidth(c) / twipsPerPixel;
+        return width;
+    };
+    // Never narrower than half the screen's size.
+    long twipsPerPixel = screenX;
+    while (columnsWidth(twipsPerPixel) > available && twipsPerPixel < 2 * screenX)
+        ++twipsPerPixel;
+    return twipsPerPixel;
 }
 
 void GridWidget::SyncSizes()
 {
+    const long screenY = std::max(1, 1440 / std::max(1, m_view->logicalDpiY()));
+    const long screenX = std::max(1, 1440 / std::max(1, m_view->logicalDpiX()));
+    m_grid.SetTwipsPerPixel(FittingTwipsPerPixelX(screenX, screenY), screenY);
     const long rows = m_grid.GetRows(), cols = m_grid.GetCols();
     for (long c = 0; c < cols; ++c)
         m_view->setColumnWidth(static_cast<int>(c), TwipsToPixelsX(m_grid.GetColWidth(c)));

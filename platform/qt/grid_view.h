@@ -43,7 +43,7 @@ public:
     QTableView* View() const { return m_view; }
     GridAdapter* Adapter() const { return m_cells; }
 
-    // Twips (1440 per inch) in the widget's pixels.
+    // Twips in the widget's pixels, as the grid model's twips per pixel convert them.
     int TwipsToPixelsX(long twips) const;
     int TwipsToPixelsY(long twips) const;
 
@@ -53,6 +53,7 @@ protected:
 private:
     class Table;
     void SyncSizes();
+    long FittingTwipsPerPixelX(long screenX, long twipsPerPixelY) const;
     void SyncCurrent();
     void Scrolled();
 

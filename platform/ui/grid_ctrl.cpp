@@ -225,6 +225,20 @@ void CMSFlexGrid::SetScrollPosition(long topRow, long leftCol)
     m_leftCol = std::clamp(leftCol, 0L, std::max(0L, m_cols - 1));
 }
 
+void CMSFlexGrid::SetTwipsPerPixel(long x, long y)
+{
+    m_twipsPerPixelX = std::max(1L, x);
+    m_twipsPerPixelY = std::max(1L, y);
+}
+
+void CMSFlexGrid::SetFitColumnsToWidth(bool fit)
+{
+    if (fit == m_fitColumns)
+        return;
+    m_fitColumns = fit;
+    LayoutChanged();
+}
+
 bool CMSFlexGrid::Select(long row, long col)
 {
     if (!Valid(row, col) || !BeginPersonInput())

@@ -33,6 +33,7 @@ inline constexpr int kGridMouseUp = -607;
 inline constexpr std::uint32_t kGridDefaultBackColor = 0xFFFFFF;
 inline constexpr long kGridDefaultRowHeight = 240;  // twips
 inline constexpr long kGridDefaultColWidth = 960;   // twips
+inline constexpr long kGridDefaultTwipsPerPixel = 15;  // 1440 twips per inch / 96 pixels per inch
 inline constexpr short kGridAlignLeftCenter = 1;
 inline constexpr short kGridAlignGeneral = 9;
 
@@ -86,6 +87,19 @@ public:
     // The view scrolled: the first row and column in view.
     void SetScrollPosition(long topRow, long leftCol);
 
+    // How the view draws twips: the twips in one pixel across and down (1440 divided
+    // by the screen's logical pixels per inch, integer division). Whoever lays a
+    // window over a cell converts the cell's twips with these, so it covers the cell
+    // as drawn. Set by the view; 15 (96 pixels per inch) until then.
+    long TwipsPerPixelX() const { return m_twipsPerPixelX; }
+    long TwipsPerPixelY() const { return m_twipsPerPixelY; }
+    void SetTwipsPerPixel(long x, long y);
+    // A grid whose columns are wider than its window together may be drawn with
+    // more twips per pixel across, so that every column shows without scrolling
+    // sideways. The widths in twips stay as they are set.
+    void SetFitColumnsToWidth(bool fit);
+    bool FitColumnsToWidth() const { return m_fitColumns; }
+
     // --- A person's input ---
     // A click on a cell: focus, the cell becomes current and selected, then Click.
     bool PersonClick(long row, long col);
@@ -126,6 +140,9 @@ private:
     long m_rowSel = 0, m_colSel = 0;
     long m_topRow = 0, m_leftCol = 0;
     short m_lastButton = 0;
+    long m_twipsPerPixelX = kGridDefaultTwipsPerPixel;
+    long m_twipsPerPixelY = kGridDefaultTwipsPerPixel;
+    bool m_fitColumns = false;
     std::uint32_t m_defaultColour = kGridDefaultBackColor;
     ObserverList<long, long> m_cellObservers;
 };

@@ -87,6 +87,14 @@ TEST_F(GridCtrlTest, PositionsAndSizesInTwips)
     EXPECT_EQ(grid->GetRowHeight(3), kGridDefaultRowHeight);
     grid->SetScrollPosition(2, 0);  // the view scrolled two rows down
     EXPECT_EQ(grid->GetRowPos(3), kGridDefaultRowHeight);
+
+    // Twips per pixel: 96 pixels per inch until a view says how it draws.
+    EXPECT_EQ(grid->TwipsPerPixelX(), 15);
+    EXPECT_EQ(grid->TwipsPerPixelY(), 15);
+    grid->SetTwipsPerPixel(22, 0);
+    EXPECT_EQ(grid->TwipsPerPixelX(), 22);
+    EXPECT_EQ(grid->TwipsPerPixelY(), 1);  // never a division by zero
+    EXPECT_FALSE(grid->FitColumnsToWidth());
 }
 
 TEST_F(GridCtrlTest, TheSelectedCellIsSetWhenClickAndMouseDownArrive)

@@ -10,6 +10,7 @@
 #include "editor/velmora_view.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/command_target.h"
+#include "platform/ui/dialog.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/frame_window.h"
@@ -216,6 +217,10 @@ TEST_F(ViewTest, OpenedEthernetProjectIsKeptAndSwitchesTheConnectionCommands)
     EXPECT_TRUE(Enabled(32789));
     EXPECT_TRUE(Enabled(32787));
     EXPECT_EQ(host.PendingExpectations(), 0u);  // no question on an opened project
+
+    // Tool > Ethernet Connection opens the target address dialog.
+    host.ExpectDialog(187).Then([](Dialog& d) { d.Click(IDCANCEL); });
+    EXPECT_TRUE(frame.RouteCommand(32789));
 }
 
 // For each family and model: the tree, and the page of each kind of item as it
@@ -251,9 +256,21 @@ TEST_P(ViewFamilyTest, TreeAndPagesOfEveryKindOfItem)
     EXPECT_EQ(Texts(node2), (std::vector<std::string>{"03 Read Holding Register", "16 Preset Multiple Registers"}));
 
     auto cell = [&](long row, long col) { return Grid().GetTextMatrix(row, col); };
+    // The context menu's commands are enabled as those of the Edit menu.
+    auto contextFollowsEdit = [&] {
+        for (unsigned id : {32771u, 32772u, 32773u, 32774u})
+            EXPECT_EQ(Enabled(id), Enabled(id + 10)) << id;
+    };
+    // Every selection empties the help pane.
+    auto helpEmptied = [&](HTREEITEM item) {
+        view->SetItemText(editor::IDC_HELP_TEXT, "help of the last row");
+        Tree().PersonClick(item);
+        EXPECT_EQ(view->GetItemText(editor::IDC_HELP_TEXT), "");
+        contextFollowsEdit();
+    };
     if (k.fieldbusRow1) {
         g_nCurSubnet = 3;
-        Tree().PersonClick(Root(k.roots[0]));
+        helpEmptied(Root(k.roots[0]));
         EXPECT_EQ(cell(0, 0), "Type of Protocol");
         EXPECT_EQ(Grid().CellBackColor(0, 1), kCellGrey);
         EXPECT_EQ(cell(1, 0), k.fieldbusRow1);
@@ -262,7 +279,7 @@ TEST_P(ViewFamilyTest, TreeAndPagesOfEveryKindOfItem)
         EXPECT_FALSE(Enabled(32771));
     }
 
-    Tree().PersonClick(subnet);
+    helpEmptied(subnet);
     EXPECT_EQ(g_nCurSubnet, k.subnetIndex);
     EXPECT_FALSE(view->m_bBusItemSelected);
     EXPECT_EQ(cell(0, 0), "Protocols Select");
@@ -275,7 +292,7 @@ TEST_P(ViewFamilyTest, TreeAndPagesOfEveryKindOfItem)
     EXPECT_TRUE(Enabled(32771));
     EXPECT_FALSE(Enabled(32772));
 
-    Tree().PersonClick(node2);
+    helpEmptied(node2);
     EXPECT_EQ(view->m_nCurNode, 2);
     EXPECT_EQ(cell(0, 0), "Slaves Address (0 ~ 247)");
     EXPECT_EQ(cell(0, 1), "");
@@ -284,7 +301,7 @@ TEST_P(ViewFamilyTest, TreeAndPagesOfEveryKindOfItem)
     EXPECT_FALSE(Enabled(32774));
 
     const HTREEITEM command = Tree().Children(node2)[1];
-    Tree().PersonClick(command);
+    helpEmptied(command);
     EXPECT_EQ(view->m_nCurCmd, 4);
     EXPECT_EQ(cell(1, 0), "Function Code");
     EXPECT_EQ(cell(1, 1), "16");
@@ -321,9 +338,25 @@ TEST_F(ViewTest, GeneralModeCommandsAndTheNewProjectsSubnetPage)
     const HTREEITEM node1 = Tree().Children(view->m_hSubnetItem[1])[0];
     EXPECT_TRUE(Tree().IsExpanded(node1));
     EXPECT_EQ(Texts(node1), (std::vector<std::string>{"Command-1", "Command-2"}));
+    g_nCmdNumberState = 1;  // a user-defined command has been added in this run
     Tree().PersonClick(Tree().Children(node1)[1]);
     EXPECT_EQ(Grid().GetTextMatrix(0, 0), "Command No.");
     EXPECT_EQ(Grid().GetTextMatrix(0, 1), "2");
+    EXPECT_EQ(g_nCmdNumberState, 2);
+    EXPECT_EQ(view->m_nCurCmd, 2);
+    EXPECT_EQ(g_nCurSubnet, 1);
+
+    // The pulse state follows the last shown Modbus master or general-mode subnet; a
+    // subnet of another protocol leaves it.
+    view->m_config[2].master.outputMode = view->m_strPulseOutput;
+    view->m_config[3].protocol = view->m_strModbusSlave;
+    Tree().PersonClick(view->m_hSubnetItem[2]);
+    EXPECT_TRUE(view->m_bPulseOutput);
+    EXPECT_EQ(Grid().CellBackColor(10, 1), kCellWhite);
+    Tree().PersonClick(view->m_hSubnetItem[3]);
+    EXPECT_TRUE(view->m_bPulseOutput);
+    Tree().PersonClick(view->m_hSubnetItem[1]);
+    EXPECT_FALSE(view->m_bPulseOutput);
 
     Tree().PersonClick(view->m_hSubnetItem[0]);
     EXPECT_EQ(Grid().GetTextMatrix(12, 1), "Poll mode");

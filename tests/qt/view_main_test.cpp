@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QTableView>
 #include <QWidget>
 
 #include <cstdlib>
@@ -127,6 +129,48 @@ TEST_F(MainViewQtTest, ClickingThroughTheTreeShowsEachPage)
     EXPECT_EQ(Cell(4, 1), QStringLiteral("12H"));
     EXPECT_EQ(Colour(3, 1), QColor(200, 200, 200));  // one register for code 6
     EXPECT_EQ(Colour(2, 1), QColor(255, 255, 255));
+}
+
+TEST_F(MainViewQtTest, BothColumnsShowAndTheModelMapsCellsAsDrawn)
+{
+    QTableView* table = GridView().View();
+    QApplication::processEvents();
+    const CMSFlexGrid& grid = *view->m_grid;
+    EXPECT_EQ(grid.GetColWidth(1), 4500);  // the widths in twips stay
+    const int right = table->columnViewportPosition(1) + table->columnWidth(1);
+    EXPECT_LE(right, table->viewport()->width());
+    EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+    // What an editor laid over a cell computes from the model is where the view drew it.
+    EXPECT_EQ(table->columnViewportPosition(1), grid.GetColPos(1) / grid.TwipsPerPixelX());
+    EXPECT_EQ(table->columnWidth(1), grid.GetColWidth(1) / grid.TwipsPerPixelX());
+    EXPECT_EQ(table->rowViewportPosition(3), grid.GetRowPos(3) / grid.TwipsPerPixelY());
+    EXPECT_EQ(table->rowHeight(3), grid.GetRowHeight(3) / grid.TwipsPerPixelY());
+}
+
+TEST_F(MainViewQtTest, KeysWorkTheTreeAndTheGrid)
+{
+    QTreeWidget* tree = TreeView().View();
+    ClickItem(view->m_hSubnetItem[0]);
+    auto press = [](QWidget* widget, int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    };
+    press(tree, Qt::Key_Down);
+    EXPECT_EQ(view->m_tree->GetSelectedItem(), view->m_hSubnetItem[1]);
+    EXPECT_EQ(g_nCurSubnet, 1);
+    EXPECT_EQ(Cell(0, 1), QStringLiteral("Modbus Master"));
+
+    QTableView* table = GridView().View();
+    std::vector<std::pair<long, long>> clicks;
+    view->MapNotify(editor::IDC_GRID, kGridClick, [&](const Notification&) {
+        clicks.emplace_back(view->m_grid->GetRowSel(), view->m_grid->GetColSel());
+    });
+    velmora::qt::testing::ClickAt(table->viewport(), table->visualRect(table->model()->index(1, 1)).center());
+    press(table, Qt::Key_Down);
+    press(table, Qt::Key_Space);
+    press(table, Qt::Key_Down);
+    press(table, Qt::Key_Return);
+    EXPECT_EQ(clicks, (std::vector<std::pair<long, long>>{{1, 1}, {2, 1}, {3, 1}}));
 }
 
 TEST_F(MainViewQtTest, TheInPlaceEditorsStartHidden)

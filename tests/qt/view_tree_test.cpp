@@ -88,6 +88,24 @@ TEST_F(TreeViewTest, ClicksAndKeysSelectThroughTheModel)
     // Selection by code shows in the view.
     tree->SelectItem(node);
     EXPECT_EQ(view->currentItem(), widget->ItemOf(node));
+
+    // Left and Right: close an open item, else go to the parent; open a closed item,
+    // else go to the first child.
+    auto press = [view](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(view, &event);
+    };
+    press(Qt::Key_Left);
+    EXPECT_EQ(tree->GetSelectedItem(), subnet);
+    press(Qt::Key_Left);
+    EXPECT_FALSE(tree->IsExpanded(subnet));
+    EXPECT_FALSE(widget->ItemOf(subnet)->isExpanded());
+    press(Qt::Key_Right);
+    EXPECT_TRUE(widget->ItemOf(subnet)->isExpanded());
+    EXPECT_EQ(tree->GetSelectedItem(), subnet);
+    press(Qt::Key_Right);
+    EXPECT_EQ(tree->GetSelectedItem(), node);
+    EXPECT_EQ(view->currentItem(), widget->ItemOf(node));
 }
 
 }  // namespace
