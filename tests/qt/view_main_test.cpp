@@ -160,6 +160,12 @@ TEST_F(MainViewQtTest, KeysWorkTheTreeAndTheGrid)
     EXPECT_EQ(g_nCurSubnet, 1);
     EXPECT_EQ(Cell(0, 1), QStringLiteral("Modbus Master"));
 
+    // Tab goes from the tree to the grid and back.
+    press(tree, Qt::Key_Tab);
+    EXPECT_TRUE(view->m_grid->HasFocus());
+    press(GridView().View(), Qt::Key_Tab);
+    EXPECT_TRUE(view->m_tree->HasFocus());
+
     QTableView* table = GridView().View();
     std::vector<std::pair<long, long>> clicks;
     view->MapNotify(editor::IDC_GRID, kGridClick, [&](const Notification&) {
