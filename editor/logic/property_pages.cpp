@@ -1,6 +1,7 @@
 #include "editor/logic/property_pages.h"
 
 #include <array>
+#include <climits>
 #include <initializer_list>
 #include <string>
 
@@ -422,7 +423,9 @@ PropertyPage CommandPage(const ViewLabels& l, const PageContext& ctx, CONFIG& c,
         if (valid) {
             // The number is shown on every page, also after a command has been added
             // in this run.
-            row.value = BlankIfUnset(std::to_string(LeadingNumber(c.commands[number - 1].functionCode) - 100));
+            const long code = FunctionCodeNumber(c.commands[number - 1].functionCode);
+            const long frame = code < LONG_MIN + 100 ? LONG_MIN : code - 100;
+            row.value = BlankIfUnset(std::to_string(frame));
             cmdNumberState = 2;
         }
         page.rows.push_back(row);

@@ -1,8 +1,7 @@
 #include "editor/logic/tree_rules.h"
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
+#include <cstdlib>
 
 #include "res/string_table.h"
 
@@ -89,27 +88,14 @@ std::optional<TreeRoots> TreeRootsFor(int family, int model, const ViewLabels& l
     return roots;
 }
 
-long LeadingNumber(const CString& text)
+long FunctionCodeNumber(const CString& functionCode)
 {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        const int digit = text[i] - '0';
-        if (value > (LONG_MAX - digit) / 10)
-            return negative ? LONG_MIN : LONG_MAX;
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
+    return std::strtol(functionCode.c_str(), nullptr, 10);
 }
 
 std::optional<CString> CommandItemText(const ViewLabels& l, const CString& functionCode, bool generalMode)
 {
-    const long code = LeadingNumber(functionCode);
+    const long code = FunctionCodeNumber(functionCode);
     if (generalMode) {
         if (code > 100)
             return res::LoadString(kIdCommandPrefix) + std::to_string(code - 100);

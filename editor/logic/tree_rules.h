@@ -33,9 +33,10 @@ struct TreeRoots {
 // Empty when the family is outside 0..4.
 std::optional<TreeRoots> TreeRootsFor(int family, int model, const ViewLabels& labels);
 
-// The leading decimal number of a text, as the C library reads it: blanks, a sign and
-// digits; a text without digits reads as 0.
-long LeadingNumber(const CString& text);
+// A command's function code read as a decimal number, as the C library reads it:
+// blanks, a sign and digits; a text without digits reads as 0, a number past the
+// range stops at its ends.
+long FunctionCodeNumber(const CString& functionCode);
 
 // Text of a command's tree item: the function's name for the Modbus codes, or
 // "Command-" and the frame number for a user-defined command of a subnet in general

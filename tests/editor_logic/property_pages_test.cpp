@@ -2,6 +2,7 @@
 // shown values and the colour of each value cell (W white, R grey).
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 
 #include "app/logic/runtime_state.h"
@@ -376,6 +377,9 @@ TEST_F(CommandPageTest, GeneralModeShowsTheCommandNumber)
 
     config[1].commands[0].functionCode = "99";
     EXPECT_ROWS(CommandPage(labels, ctx, config[1], 1, state), "Command No.||W");
+    // A code past the number range of a malformed file shows a number, without overflow.
+    config[1].commands[0].functionCode = "-99999999999999999999999";
+    EXPECT_EQ(CommandPage(labels, ctx, config[1], 1, state).rows[0].value, std::to_string(LONG_MIN));
 
     // Outside family 2 general mode has no user-defined commands: the Modbus page.
     ctx.family = 3;

@@ -116,14 +116,14 @@ TEST_F(TreeRulesTest, CommandItemTexts)
     EXPECT_EQ(CommandItemText(labels, "3", true), std::nullopt);
 }
 
-TEST_F(TreeRulesTest, LeadingNumberReadsLikeTheCLibrary)
+TEST_F(TreeRulesTest, FunctionCodeReadsLikeTheCLibrary)
 {
-    EXPECT_EQ(LeadingNumber("102"), 102);
-    EXPECT_EQ(LeadingNumber(" 7abc"), 7);
-    EXPECT_EQ(LeadingNumber("-1"), -1);
-    EXPECT_EQ(LeadingNumber("abc"), 0);
-    EXPECT_EQ(LeadingNumber(""), 0);
-    EXPECT_GT(LeadingNumber("99999999999999999999999"), 0);
+    EXPECT_EQ(FunctionCodeNumber("102"), 102);
+    EXPECT_EQ(FunctionCodeNumber(" 7abc"), 7);
+    EXPECT_EQ(FunctionCodeNumber("-1"), -1);
+    EXPECT_EQ(FunctionCodeNumber("abc"), 0);
+    EXPECT_EQ(FunctionCodeNumber(""), 0);
+    EXPECT_GT(FunctionCodeNumber("99999999999999999999999"), 0);
 }
 
 TEST_F(TreeRulesTest, GeneralModeSubnetShowsFrameNumbersUnderExpandedNodes)
