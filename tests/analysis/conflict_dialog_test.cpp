@@ -246,6 +246,20 @@ TEST_F(ConflictDialogTest, ListsTheModbusCommandsCheckedByFunctionName)
     });
 }
 
+TEST_F(ConflictDialogTest, ChineseDialogNamesTheFunctionsInChinese)
+{
+    Add({{0, "3", "0000", "", "1"}, {0, "15", "4000", "0", "1"}});
+    res::SetLanguage(res::Language::Chinese);
+    Run([](CDTest& d) {
+        EXPECT_EQ(d.Caption(), "冲突检测");
+        ASSERT_EQ(d.m_list->GetCount(), 2);
+        EXPECT_EQ(d.m_list->GetText(0), "03 读保持寄存器");
+        EXPECT_EQ(d.m_list->GetText(1), "15 强制多个线圈");
+        EXPECT_EQ(PaintedCells(d), (Painted{{0x0000, G}, {0x0001, G}, {0x4000, B}}));
+    });
+    res::SetLanguage(res::Language::English);
+}
+
 // --- Leaving commands out --------------------------------------------------------
 
 TEST_F(ConflictDialogTest, UncheckingAnOverlapClearsItAndCheckingBringsItBack)
