@@ -206,8 +206,9 @@ void CDTest::ShowCommandArea(int /*value*/)
     }
     // Only bytes that have a cell: the input area for reading commands, both areas
     // for writing ones.
+    const long long end = writing ? 2 * kAreaBytes : kAreaBytes;
     const long long lo = std::max(start, 0LL);
-    const long long hi = std::min(start + std::max(bytes, 0LL), static_cast<long long>(writing ? 2 * kAreaBytes : kAreaBytes));
+    const long long hi = std::min(start + std::max(bytes, 0LL), end);
     for (long long c = lo; c < hi; ++c) {
         if (c < kAreaBytes)
             PaintInputByte(static_cast<long>(c));

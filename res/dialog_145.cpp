@@ -37,7 +37,8 @@ res::DialogTemplate ConflictDetection(res::Language language, const ConflictDete
             res::ds::Standard | res::ds::CenterWindow,
             {
                 {ControlKind::Static, res::kStaticId, t.commandList, 7, 2, 387, 12, 0, {}},
-                {ControlKind::CheckListBox, 1001, "", 7, 13, 387, 83, cs::Notify | cs::VScroll | cs::Border | cs::TabStop, {}},
+                {ControlKind::CheckListBox, 1001, "", 7, 13, 387, 83,
+                 cs::Notify | cs::VScroll | cs::Border | cs::TabStop, {}},
                 {ControlKind::Static, res::kStaticId, t.inputField, 7, 99, 191, 11, 0, {}},
                 {ControlKind::Static, res::kStaticId, t.outputField, 202, 99, 192, 11, 0, {}},
                 {ControlKind::Grid, 1007, "", 7, 109, 192, 97, cs::TabStop, {}},
