@@ -180,7 +180,7 @@ void ReadCommands(const std::array<std::array<uint8_t, kUpCommandSize>, kMaxComm
         ReadCommand(record, filterWording, labels, cmd);
         ++config.nCommands;
         const auto node = std::find_if(config.nodes.begin(), config.nodes.end(),
-                                       [&](const NODE& n) { return LeadingNumber(n.address) == record[0]; });
+                                       [&](const NODE& n) { return LeadingNumber(n.address, 10) == record[0]; });
         cmd.nodeIndex = static_cast<int>(node - config.nodes.begin()) + 1;
     }
 }
