@@ -97,14 +97,13 @@ bool CDUpload::ReadGatewayType()
     return false;
 }
 
-bool CDUpload::ReadSubnet(int s, bool longForm)
+bool CDUpload::ReadSubnet(const editor::CVelmoraView& view, int s, bool longForm)
 {
-    editor::CVelmoraView* view = ProjectView();
     const int n = SubnetCount();
     const int w = WireSubnet(s, g_nDeviceModel);
     const std::string number = std::to_string(s + 1);
 
-    BuildSubnetFrames(view->m_config, w, *view);
+    BuildSubnetFrames(view.m_config, w, view);
     ExchangeResult result =
         Exchange(ExchangeStep::Upload04, g_arrReadParamsFrame, g_arrRxBuffer,
                  ExpectUploadReply(kCmdReadSubnetParams, w, longForm), longForm ? kLongSubnetFrameSize : 0);
@@ -226,7 +225,7 @@ void CDUpload::OnUpload()
     // The reply to 04 comes in the form the gateway's family uses.
     const bool longForm = UseLongSubnetForm(kModbusFamily, g_bInterfaceVariant);
     for (int s = 0; s < n; ++s) {
-        if (!ReadSubnet(s, longForm))
+        if (!ReadSubnet(*view, s, longForm))
             return;
         Tick(s);
     }

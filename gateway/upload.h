@@ -29,7 +29,7 @@ protected:
 
 private:
     bool ReadGatewayType();
-    bool ReadSubnet(int subnet, bool longForm);
+    bool ReadSubnet(const editor::CVelmoraView& view, int subnet, bool longForm);
     bool ReadUserFrames();
     // The progress display emptied after a refused reply.
     void ClearDisplay(int subnetRows);
