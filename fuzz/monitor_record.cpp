@@ -1,0 +1,55 @@
+// Feeds arbitrary bytes to the readers of the debug monitor's records and to the check
+// of a write's texts. The first byte chooses the reader; the rest is what arrived. A
+// record read whole must hold no more than arrived, and its texts and file block are
+// formed as the monitor forms them.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "gateway/logic/monitor_frames.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    const uint8_t control = data[0];
+    const std::span<const uint8_t> bytes(data + 1, size - 1);
+    switch (control % 3) {
+    case 0:
+    case 1: {
+        const bool udp = control % 3 == 0;
+        const MonitorRecordParse parse = udp ? ParseUdpMonitorRecord(bytes) : ParseSerialMonitorRecord(bytes);
+        if (parse.check != RecordCheck::Complete)
+            return 0;
+        if (parse.record.data.size() > bytes.size())
+            std::abort();
+        const MonitorRecordTexts texts =
+            FormatMonitorRecord(parse.record, udp ? MonitorTransport::Udp : MonitorTransport::Serial);
+        const MonitorBlockForm form = udp ? MonitorBlockForm::Udp
+                                          : (control & 0x80 ? MonitorBlockForm::SerialWrite
+                                                            : MonitorBlockForm::SerialPolled);
+        (void)FormatMonitorBlock(texts, form);
+        break;
+    }
+    default: {
+        // The address text, then the data text, split at the first 0 byte.
+        const std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        const std::size_t cut = text.find('\0');
+        const std::string address = text.substr(0, cut);
+        const std::string values = cut == std::string::npos ? std::string() : text.substr(cut + 1);
+        const MonitorWriteInput input = ParseMonitorWriteInput(address, values, kMonitorSerialMaxWriteBytes);
+        if (input.message == 0) {
+            if (input.data.size() > kMonitorSerialMaxWriteBytes || input.address < kMonitorWriteFirstAddress ||
+                input.address + input.data.size() > kMonitorWriteLastAddress + 1u)
+                std::abort();
+            if (MakeMonitorWriteSerial(input.address, input.data).size() > kMonitorSerialBufferSize ||
+                MakeMonitorWriteUdp(input.address, input.data).size() > kMonitorUdpBufferSize)
+                std::abort();
+        }
+        break;
+    }
+    }
+    return 0;
+}
