@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "app/logic/project_records.h"
 #include "editor/logic/property_pages.h"
@@ -171,6 +172,33 @@ private:
     void SetGridShape();
 
     bool m_bModifiedBeforeNew = false;
+
+    // --- Editing the tree (context menu, nodes, commands, copy and paste) and the
+    // project as the gateway transfers and the conflict check read it ---
+public:
+    // Adds a Modbus command of the command picker's row to the node of the context
+    // menu's item, or of the selected item. False only when the command table was full.
+    bool AddModbusCommand(int row);
+
+    void BuildFieldbusParamFrame();
+    void BuildSubnetFrames(int subnet);
+    void BuildCommandFrame(int subnet, int command);
+    std::size_t BuildEthernetImage(std::span<std::uint8_t> buffer);
+    bool ApplyEthernetUpload(std::span<const std::uint8_t> image);
+    void ApplySerialUpload();
+    void CollectCommandFunctions();
+    void BuildMappingOccupancy();
+    void UpdateMappingOccupancy(int index, int value);
+    // Shows the message of the first unfilled value, if any; false when incomplete.
+    bool CheckConfigComplete();
+
+private:
+    // The context menu's item, forgotten as it is taken; the selected item when there
+    // is none or it is no longer in the tree.
+    HTREEITEM TakeMenuItem();
+    // Add Node on the selected item; false when no node was added.
+    bool AddNodeToSelectedSubnet();
+    void DeleteCommandItem(HTREEITEM item);
 };
 
 struct CVelmoraView::ItemInfo {

@@ -7,19 +7,7 @@
 
 namespace editor {
 
-// Adding and deleting nodes.
-void CVelmoraView::OnEditAddNode() {}
-void CVelmoraView::OnEditDeleteNode() {}
-void CVelmoraView::OnMenuAddNode() {}
-void CVelmoraView::OnMenuDeleteNode() {}
-// Deleting commands.
-void CVelmoraView::OnEditDeleteCommand() {}
-void CVelmoraView::OnMenuDeleteCommand() {}
-// Copying and pasting a node.
-void CVelmoraView::OnCopyNode() {}
-void CVelmoraView::OnPasteNode() {}
-// The tree's context menu and the user-defined commands.
-void CVelmoraView::OnRclickTree() {}
+// The user-defined commands.
 void CVelmoraView::OnDblclkTree() {}
 // The in-place editors, storing and checking a value.
 void CVelmoraView::OnClickGrid() {}
