@@ -6,71 +6,34 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
-#include "app/logic/runtime_state.h"
 #include "gateway/stakeout.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/focus_manager.h"
 #include "platform/ui/report_list.h"
 #include "res/string_table.h"
+#include "tests/io/monitor_fixture.h"
 #include "tests/io/serial_pty.h"
-#include "tests/support/scripted_host.h"
 
 namespace {
 
 namespace ui = platform::ui;
 using Bytes = std::vector<std::uint8_t>;
+using monitor_test::Row;
 
-class TestClock : public ExchangeClock {
-public:
-    uint64_t NowMs() override { return now; }
-    void SleepMs(uint32_t ms) override { now += ms; }
-    uint64_t now = 0;
-};
-
-std::vector<std::string> Row(const ui::ReportList& list, int row)
-{
-    std::vector<std::string> texts;
-    for (int column = 0; column < list.GetColumnCount(); ++column)
-        texts.push_back(list.GetItemText(row, column));
-    return texts;
-}
-
-class MonitorSerialTest : public ::testing::Test {
+class MonitorSerialTest : public monitor_test::MonitorTest {
 protected:
     MonitorSerialTest()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("velmora-monitor-serial-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-        platform::Settings::ResetInstance();
-        ResetRuntimeState();
-        ui::FocusManager::Reset();
-        res::SetLanguage(res::Language::English);
         g_nFieldbusType = 3;
         g_arrPortNames = {pty.Path()};
         g_nPortIndex = 0;
-        g_bSerialConfigured = true;
-    }
-    ~MonitorSerialTest() override
-    {
-        host.VerifyAllUsed();
-        ui::FocusManager::Reset();
-        ResetRuntimeState();
-        platform::Settings::ResetInstance();
-        std::filesystem::remove_all(dir);
     }
 
     int Run(const std::function<void(CStakeout&)>& drive)
@@ -105,10 +68,7 @@ protected:
         EXPECT_EQ(::poll(&p, 1, 0), 0);
     }
 
-    std::filesystem::path dir;
     serial_test::PtyPair pty;
-    testsupport::ScriptedHost host;
-    TestClock clock;
 };
 
 TEST_F(MonitorSerialTest, RecordsAreShownAndEachIsAcknowledgedWithOneByte)

@@ -5,12 +5,10 @@
 // own waits run on a test clock.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/logic/runtime_state.h"
 #include "gateway/ethernet_target.h"
@@ -19,10 +17,9 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/focus_manager.h"
 #include "platform/ui/report_list.h"
 #include "res/string_table.h"
-#include "tests/support/scripted_host.h"
+#include "tests/io/monitor_fixture.h"
 #include "tests/support/simulated_monitor.h"
 
 namespace {
@@ -30,26 +27,12 @@ namespace {
 namespace ui = platform::ui;
 using testsupport::SimulatedMonitor;
 using Bytes = SimulatedMonitor::Bytes;
-
-class TestClock : public ExchangeClock {
-public:
-    uint64_t NowMs() override { return now; }
-    void SleepMs(uint32_t ms) override { now += ms; }
-    uint64_t now = 0;
-};
+using monitor_test::Row;
 
 template <std::size_t N>
 Bytes ToBytes(const std::array<uint8_t, N>& frame)
 {
     return Bytes(frame.begin(), frame.end());
-}
-
-std::vector<std::string> Row(const ui::ReportList& list, int row)
-{
-    std::vector<std::string> texts;
-    for (int column = 0; column < list.GetColumnCount(); ++column)
-        texts.push_back(list.GetItemText(row, column));
-    return texts;
 }
 
 std::string ReadFile(const std::filesystem::path& path)
@@ -60,36 +43,17 @@ std::string ReadFile(const std::filesystem::path& path)
     return text.str();
 }
 
-class MonitorUdpTest : public ::testing::Test {
+class MonitorUdpTest : public monitor_test::MonitorTest {
 protected:
     MonitorUdpTest()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("velmora-monitor-udp-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-        platform::Settings::ResetInstance();
-        ResetRuntimeState();
-        ui::FocusManager::Reset();
-        res::SetLanguage(res::Language::English);
         platform::Settings& settings = platform::Settings::Instance();
         gateway.PointSettingsHere(settings);
         // The device search that opens the monitor stays on loopback.
         settings.SetString("Ethernet", "BroadcastAddress", "127.0.0.1");
         settings.SetInt("Ethernet", "SearchLocalPort", 0);
         g_nFieldbusType = 4;
-        g_bSerialConfigured = true;
         g_strTargetIP = "127.0.0.1";
-    }
-    ~MonitorUdpTest() override
-    {
-        host.VerifyAllUsed();
-        ui::FocusManager::Reset();
-        ResetRuntimeState();
-        platform::Settings::ResetInstance();
-        std::filesystem::remove_all(dir);
     }
 
     // The monitor after a search that ended with `searchResult`, driven by `drive`.
@@ -112,10 +76,7 @@ protected:
     void ExpectStart() { EXPECT_EQ(gateway.Receive(), ToBytes(MakeMonitorStart())); }
     void ExpectAck() { EXPECT_EQ(gateway.Receive(), ToBytes(MakeMonitorAck())); }
 
-    std::filesystem::path dir;
     SimulatedMonitor gateway;
-    testsupport::ScriptedHost host;
-    TestClock clock;
 };
 
 TEST_F(MonitorUdpTest, RecordsAreShownAndAcknowledgedAndExitStopsTheMonitor)
@@ -349,6 +310,20 @@ TEST_F(MonitorUdpTest, WithoutATargetAddressTheMonitorShowsNothing)
         m.Click(ui::IDCANCEL);
     });
     EXPECT_TRUE(gateway.Silent());
+}
+
+TEST_F(MonitorUdpTest, InChineseTheButtonsReadSaveTheContentAndPauseDisplayFromTheStart)
+{
+    res::SetLanguage(res::Language::Chinese);
+    Run([&](CStakeout& m) {
+        ExpectStart();
+        EXPECT_EQ(m.Caption(), "调试");
+        EXPECT_EQ(m.m_btnSave->Text(), res::LoadString(325));
+        EXPECT_EQ(m.m_btnPause->Text(), res::LoadString(327));
+        EXPECT_EQ(m.m_list->GetColumn(0).heading, res::LoadString(304));
+        EXPECT_EQ(m.m_list->GetColumn(4).heading, res::LoadString(300));
+        m.Click(ui::IDCANCEL);
+    });
 }
 
 }  // namespace
