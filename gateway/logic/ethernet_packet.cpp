@@ -22,6 +22,14 @@ void WriteBigEndian32(uint8_t* at, uint32_t value)
     at[3] = static_cast<uint8_t>(value);
 }
 
+uint16_t ReadBigEndian16(const uint8_t* at) { return static_cast<uint16_t>(at[0] << 8 | at[1]); }
+
+void WriteBigEndian16(uint8_t* at, uint16_t value)
+{
+    at[0] = static_cast<uint8_t>(value >> 8);
+    at[1] = static_cast<uint8_t>(value);
+}
+
 std::optional<PacketHead> ReadPacketHead(std::span<const uint8_t> bytes)
 {
     if (bytes.size() < kPacketHeadSize)

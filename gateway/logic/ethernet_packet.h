@@ -24,8 +24,11 @@ constexpr std::size_t kWriteReplySize = 16;     // what the download reads of th
 constexpr std::size_t kReadReplyBufferSize = 1276;  // what the upload reads at most
 constexpr std::size_t kRestartPacketSize = 16;
 
+// Big-endian numbers at `at` (the caller has checked that the bytes are there).
 uint32_t ReadBigEndian32(const uint8_t* at);
 void WriteBigEndian32(uint8_t* at, uint32_t value);
+uint16_t ReadBigEndian16(const uint8_t* at);
+void WriteBigEndian16(uint8_t* at, uint16_t value);
 
 struct PacketHead {
     uint32_t command = 0;

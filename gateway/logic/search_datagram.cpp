@@ -11,14 +11,6 @@ constexpr std::size_t kMacOffset = 28;
 constexpr std::size_t kIpOffset = 36;
 constexpr std::size_t kRemoteConfigOffset = 64;
 
-uint16_t Get16(const uint8_t* at) { return static_cast<uint16_t>(at[0] << 8 | at[1]); }
-
-void Put16(uint8_t* at, uint16_t value)
-{
-    at[0] = static_cast<uint8_t>(value >> 8);
-    at[1] = static_cast<uint8_t>(value);
-}
-
 }  // namespace
 
 std::array<uint8_t, kSearchQuerySize> MakeSearchQuery()
@@ -50,8 +42,8 @@ std::optional<SearchReply> ParseSearchReply(std::span<const uint8_t> received)
     std::array<uint8_t, kSearchReplySize> buffer{};
     std::copy_n(received.begin(), std::min(received.size(), buffer.size()), buffer.begin());
     SearchReply reply;
-    reply.firmwareMajor = Get16(&buffer[kFirmwareMajorOffset]);
-    reply.firmwareMinor = Get16(&buffer[kFirmwareMinorOffset]);
+    reply.firmwareMajor = ReadBigEndian16(&buffer[kFirmwareMajorOffset]);
+    reply.firmwareMinor = ReadBigEndian16(&buffer[kFirmwareMinorOffset]);
     std::copy_n(&buffer[kMacOffset], reply.mac.size(), reply.mac.begin());
     std::copy_n(&buffer[kIpOffset], reply.ip.size(), reply.ip.begin());
     reply.remoteConfig = ReadBigEndian32(&buffer[kRemoteConfigOffset]);
@@ -62,8 +54,8 @@ std::array<uint8_t, kSearchReplySize> MakeSearchReply(const SearchReply& reply)
 {
     std::array<uint8_t, kSearchReplySize> datagram{};
     WriteBigEndian32(datagram.data(), kPacketSearch);
-    Put16(&datagram[kFirmwareMajorOffset], reply.firmwareMajor);
-    Put16(&datagram[kFirmwareMinorOffset], reply.firmwareMinor);
+    WriteBigEndian16(&datagram[kFirmwareMajorOffset], reply.firmwareMajor);
+    WriteBigEndian16(&datagram[kFirmwareMinorOffset], reply.firmwareMinor);
     std::copy(reply.mac.begin(), reply.mac.end(), &datagram[kMacOffset]);
     std::copy(reply.ip.begin(), reply.ip.end(), &datagram[kIpOffset]);
     WriteBigEndian32(&datagram[kRemoteConfigOffset], reply.remoteConfig);
