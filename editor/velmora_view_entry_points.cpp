@@ -9,11 +9,6 @@ namespace editor {
 
 // The user-defined commands.
 void CVelmoraView::OnDblclkTree() {}
-// The in-place editors, storing and checking a value.
-void CVelmoraView::OnClickGrid() {}
-void CVelmoraView::OnKillfocusCombo() {}
-void CVelmoraView::OnSelchangeCombo() {}
-void CVelmoraView::OnKillfocusEdit() {}
 // Tool > Export EXCEL and Tool > Debug (the debug monitor).
 void CVelmoraView::OnExportExcel() {}
 void CVelmoraView::OnDebug() {}
