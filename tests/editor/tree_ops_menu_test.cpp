@@ -66,6 +66,18 @@ TEST_F(TreeOpsTest, MenuOfEachKindOfItemInAModbusMasterSubnet)
     EXPECT_FALSE(Enabled(32771));
 }
 
+TEST_F(TreeOpsTest, MenuTextsFollowTheLanguage)
+{
+    res::SetLanguage(res::Language::Chinese);
+    std::vector<std::string> texts;
+    host.ExpectPopupMenu().Inspect([&](const MenuEntry& popup) {
+        for (const MenuEntry& e : popup.entries)
+            texts.push_back(e.text);
+    });
+    Tree().PersonRightClick(Subnet(0));
+    EXPECT_EQ(texts, (std::vector<std::string>{"增加节点", "删除节点", "增加命令", "删除命令", "复制节点", "粘贴节点"}));
+}
+
 TEST_F(TreeOpsTest, SubnetsThatAreNotEditedOpenNoMenuAndClearTheFlags)
 {
     view->m_config[1].protocol = view->m_strModbusSlave;
