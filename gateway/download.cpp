@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/logic/runtime_state.h"
-#include "editor/logic/config_check.h"
 #include "editor/velmora_view.h"
 #include "gateway/d_config.h"
 #include "gateway/logic/request_frames.h"
@@ -71,13 +70,10 @@ bool CDownload::OnInitDialog()
         EndDialog(platform::ui::IDCANCEL);
         return true;
     }
-    BuildFieldbusParamFrame();
+    view->BuildFieldbusParamFrame();
 
-    // An incomplete project never reaches the port.
-    const ConfigCheckResult check = CheckConfigComplete(view->m_config, view->m_fieldbus, *view, g_nFieldbusType);
-    if (!check.complete) {
-        if (!check.message.empty())
-            AfxMessageBox(check.message);
+    // An incomplete project never reaches the port; the check shows its own message.
+    if (!view->CheckConfigComplete()) {
         EndDialog(platform::ui::IDCANCEL);
         return true;
     }
@@ -102,7 +98,7 @@ bool CDownload::NodeAddressesValid(const editor::CVelmoraView& view) const
     return true;
 }
 
-bool CDownload::ReadGatewayType()
+bool CDownload::ReadGatewayType(editor::CVelmoraView& view)
 {
     // After a type mismatch closed the port, a new press opens it again.
     if (!m_hComm.IsOpen()) {
@@ -112,7 +108,7 @@ bool CDownload::ReadGatewayType()
             return false;
         }
     }
-    BuildFieldbusParamFrame();
+    view.BuildFieldbusParamFrame();
     const ExchangeResult result =
         Exchange(ExchangeStep::Download01, g_arrReadInfoFrame, g_arrRxBuffer, ExpectDownloadReply(kCmdReadInfo));
     if (result.status == ExchangeStatus::NoReply) {
@@ -134,7 +130,7 @@ bool CDownload::ReadGatewayType()
 bool CDownload::DownloadSubnet(editor::CVelmoraView& view, int s)
 {
     const std::string number = std::to_string(s + 1);
-    BuildSubnetFrames(view.m_config, s, view);
+    view.BuildSubnetFrames(s);
     ExchangeResult result = Exchange(ExchangeStep::Download03,
                                      std::span<const uint8_t>(g_arrSubnetParamsFrame.data(), SubnetParamsFrameSize()),
                                      g_arrRxBuffer, ExpectDownloadReply(kCmdWriteSubnetParams));
@@ -158,7 +154,7 @@ bool CDownload::DownloadSubnet(editor::CVelmoraView& view, int s)
     }
     const int commands = static_cast<int>(g_arrDownCmdCount[static_cast<std::size_t>(s)]);
     for (int k = 0; k < commands; ++k) {
-        BuildCommandFrame(view.m_config, s, k, view);
+        view.BuildCommandFrame(s, k);
         result = Exchange(ExchangeStep::Download10, g_arrCommandFrame, g_arrRxBuffer,
                           ExpectDownloadReply(kCmdWriteCommand));
         if (result.status != ExchangeStatus::Accepted) {
@@ -226,7 +222,7 @@ void CDownload::OnDownload()
     ShowFieldbusIcons(false);
     Repaint();
 
-    if (!ReadGatewayType())
+    if (!ReadGatewayType(*view))
         return;
     if (g_arrGatewayInfo[0] != kModbusGateway) {
         // Only the Modbus-only gateways take their configuration over this line; for

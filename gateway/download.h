@@ -27,7 +27,7 @@ protected:
 
 private:
     bool NodeAddressesValid(const editor::CVelmoraView& view) const;
-    bool ReadGatewayType();
+    bool ReadGatewayType(editor::CVelmoraView& view);
     bool DownloadSubnet(editor::CVelmoraView& view, int subnet);
     bool DownloadUserFrames(editor::CVelmoraView& view);
 };

@@ -74,9 +74,9 @@ void CDUpload::ClearDisplay(int subnetRows)
     Repaint();
 }
 
-bool CDUpload::ReadGatewayType()
+bool CDUpload::ReadGatewayType(editor::CVelmoraView& view)
 {
-    BuildFieldbusParamFrame();
+    view.BuildFieldbusParamFrame();
     const ExchangeResult result = Exchange(ExchangeStep::Upload01, g_arrReadInfoFrame, g_arrRxBuffer,
                                            ExpectUploadReply(kCmdReadInfo, 0, false));
     if (result.status == ExchangeStatus::NoReply) {
@@ -97,13 +97,13 @@ bool CDUpload::ReadGatewayType()
     return false;
 }
 
-bool CDUpload::ReadSubnet(const editor::CVelmoraView& view, int s, bool longForm)
+bool CDUpload::ReadSubnet(editor::CVelmoraView& view, int s, bool longForm)
 {
     const int n = SubnetCount();
     const int w = WireSubnet(s, g_nDeviceModel);
     const std::string number = std::to_string(s + 1);
 
-    BuildSubnetFrames(view.m_config, w, view);
+    view.BuildSubnetFrames(w);
     ExchangeResult result =
         Exchange(ExchangeStep::Upload04, g_arrReadParamsFrame, g_arrRxBuffer,
                  ExpectUploadReply(kCmdReadSubnetParams, w, longForm), longForm ? kLongSubnetFrameSize : 0);
@@ -192,7 +192,7 @@ void CDUpload::ReplaceProject(editor::CVelmoraView& view)
         frame->RouteCommand(platform::ui::ID_FILE_NEW);
     g_bUploaded = false;
     view.ResetConfig();
-    ApplySerialUpload(view, view.m_config);
+    view.ApplySerialUpload();
     ApplyUploadedFrames(m_frames, g_nDeviceModel, view.m_config);
     view.FillTree();
     SetStatus({}, LoadString(kStrUploadFinished));
@@ -212,7 +212,7 @@ void CDUpload::OnUpload()
     ShowSubnetIcons(n, false);
     Repaint();
 
-    if (!ReadGatewayType())
+    if (!ReadGatewayType(*view))
         return;
 
     for (int s = 0; s < n; ++s)

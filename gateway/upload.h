@@ -28,8 +28,8 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    bool ReadGatewayType();
-    bool ReadSubnet(const editor::CVelmoraView& view, int subnet, bool longForm);
+    bool ReadGatewayType(editor::CVelmoraView& view);
+    bool ReadSubnet(editor::CVelmoraView& view, int subnet, bool longForm);
     bool ReadUserFrames();
     // The progress display emptied after a refused reply.
     void ClearDisplay(int subnetRows);
