@@ -11,6 +11,7 @@
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/grid_ctrl.h"
+#include "platform/ui/host.h"
 #include "res/string_table.h"
 
 std::string g_strTestItem;
@@ -275,13 +276,14 @@ void CDTest::OnMouseDownGrid(ui::CMSFlexGrid& grid, bool input)
         return;
     }
     CloseBitShow();
-    const ui::Point cursor = m_cursorSource ? m_cursorSource() : ui::Point{};
+    const ui::Point cursor = m_cursorSource ? m_cursorSource() : ui::HasHost() ? ui::GetHost().CursorPos() : ui::Point{};
     g_nBitShowRow = static_cast<int>(grid.GetRowSel());
     g_nBitShowCol = static_cast<int>(grid.GetColSel());
     g_bBitShowInput = input;
     if (g_nBitShowCol == 0)
         return;  // a row label
     m_bitShow.PlaceAt(cursor);
+    m_bitShow.PlaceOnScreen(m_bitShow.ScreenRect());
     m_bitShow.Create();
     m_bitShowOpen = 1;
 }

@@ -45,7 +45,7 @@ inline constexpr int IDC_SWATCH_CONFLICT = 1013;
 inline constexpr int IDC_SWATCH_LOCAL = 1014;
 
 // The right button went down (the message the dialog filters for).
-inline constexpr unsigned WM_RBUTTONDOWN = 0x0204;
+using platform::ui::WM_RBUTTONDOWN;
 
 class CDTest : public platform::ui::Dialog {
 public:
@@ -62,6 +62,7 @@ public:
     // The view whose project is checked; the main window's active view when none is set.
     void SetProjectView(editor::CVelmoraView* view) { m_pView = view; }
     // Where the mouse pointer is on the screen, in pixels; the popup opens there.
+    // Without a source of its own the dialog asks the host.
     void SetCursorSource(std::function<platform::ui::Point()> source) { m_cursorSource = std::move(source); }
 
     // Runs the dialog; the popup goes with it.
@@ -70,7 +71,7 @@ public:
     // Every message for the dialog or one of its controls before it is dispatched: a
     // right-button press makes the next grid mouse-down do nothing. Returns false: the
     // message goes on.
-    bool PreTranslateMessage(unsigned message);
+    bool PreTranslateMessage(unsigned message) override;
 
     // --- Handlers ---
     void OnCheckChangeList();
@@ -79,7 +80,7 @@ public:
     void OnMouseDownGridOut();
     void OnMouseUpGrid();
     // The background colour of a legend swatch's blanks; nothing for other controls.
-    std::optional<std::uint32_t> OnCtlColor(const platform::ui::Control& control) const;
+    std::optional<std::uint32_t> OnCtlColor(const platform::ui::Control& control) const override;
 
     // Paints every byte cell of both grids.
     void ShowMaps();

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/ui/host.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/window.h"
 
@@ -85,7 +86,12 @@ namespace app {
 
 namespace ui = platform::ui;
 
-CHyperLink::CHyperLink(ui::Window& owner, const res::ControlTemplate& tmpl) : StaticText(owner, tmpl) {}
+CHyperLink::CHyperLink(ui::Window& owner, const res::ControlTemplate& tmpl) : StaticText(owner, tmpl)
+{
+    // The hover colour is the desktop's highlight colour as it is when the link is made.
+    if (ui::HasHost())
+        m_clrHover = ui::GetHost().SystemHighlightColour();
+}
 
 void CHyperLink::PreSubclassWindow()
 {

@@ -17,7 +17,8 @@ namespace app {
 using COLORREF = std::uint32_t;  // 0x00BBGGRR
 constexpr COLORREF RGB(unsigned r, unsigned g, unsigned b) { return r | (g << 8) | (b << 16); }
 
-// The desktop's highlight colour, the link's colour under the mouse.
+// The link's colour under the mouse when the desktop tells no highlight colour (the
+// host's SystemHighlightColour() is taken when the link is made).
 inline constexpr COLORREF kHighlightColour = RGB(0, 120, 215);
 
 // Launch codes in the shell's numbering: above 32 is success, 0..32 the failures of

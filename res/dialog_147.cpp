@@ -14,7 +14,7 @@ const res::DialogRegistration kBitShow{{147,
                                         10,
                                         "MS Shell Dlg",
                                         8,
-                                        0,  // popup: no frame, no caption, no close box
+                                        res::ds::Popup,  // no frame, no caption, no close box
                                         {
                                             {res::ControlKind::Grid, 1008, "", 0, 0, 82, 11, 0, {}},
                                         }}};

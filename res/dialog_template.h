@@ -82,6 +82,7 @@ inline constexpr std::uint32_t CenterWindow = 1u << 4;
 inline constexpr std::uint32_t MinimizeBox = 1u << 5;
 inline constexpr std::uint32_t MaximizeBox = 1u << 6;
 inline constexpr std::uint32_t Resizable = 1u << 7;
+inline constexpr std::uint32_t Popup = 1u << 8;       // no caption or frame; shown without activation
 inline constexpr std::uint32_t Standard = ModalFrame | SysMenu | Caption;
 }  // namespace ds
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include "platform/qt/widget_factory.h"
@@ -164,8 +165,26 @@ std::uint8_t ControlSurface::ModelModifiers(Qt::KeyboardModifiers modifiers)
     return m;
 }
 
+bool ControlSurface::FilterMousePress(QObject* watched, QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton)
+        return false;
+    // A press a child left goes on to its parent as the same event: the window's
+    // filter sees it once.
+    if (event == m_lastPress && event->timestamp() == m_lastPressTime)
+        return false;
+    ControlWidget* w = Owning(qobject_cast<QWidget*>(watched));
+    if (!w)
+        return false;
+    m_lastPress = event;
+    m_lastPressTime = event->timestamp();
+    return m_window.PressMouseButton(w->Model().Id(), platform::ui::WM_RBUTTONDOWN);
+}
+
 bool ControlSurface::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonPress && Alive())
+        return FilterMousePress(watched, static_cast<QMouseEvent*>(event)) || QObject::eventFilter(watched, event);
     if (event->type() != QEvent::KeyPress || !Alive())
         return QObject::eventFilter(watched, event);
     auto* keyEvent = static_cast<QKeyEvent*>(event);

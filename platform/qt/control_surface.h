@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QMouseEvent;
+
 #include <memory>
 #include <vector>
 
@@ -43,6 +45,9 @@ private:
     void AddWidget(platform::ui::Control& control);
     void Watch(QWidget* widget);
     void FocusChanged(QWidget* now);
+    // A right-button press on a control passes the window's message filter first;
+    // true when the filter used it up.
+    bool FilterMousePress(QObject* watched, QMouseEvent* event);
     ControlWidget* Owning(QWidget* widget) const;
     bool Alive() const { return !m_windowGone; }
 
@@ -53,6 +58,8 @@ private:
     int m_token = 0;
     bool m_windowGone = false;
     ControlWidget* m_lastLabel = nullptr;  // a static text just before
+    const QEvent* m_lastPress = nullptr;   // the press the filter saw last
+    quint64 m_lastPressTime = 0;
 };
 
 }  // namespace velmora::qt

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QScreen>
 
+#include <optional>
+
 namespace velmora::qt {
 
 using platform::ui::WindowChange;
@@ -21,14 +23,20 @@ DialogWindow::DialogWindow(platform::ui::Dialog& dialog, QWidget* parent) : QDia
     DialogUnits units(font());
     setObjectName(QStringLiteral("dialog_%1").arg(dialog.TemplateId()));
     setWindowTitle(ToQt(dialog.Caption()));
-    // A fixed-size dialog with a close box and no help button, as the template says.
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (!tmpl || (tmpl->style & res::ds::SysMenu))
-        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-    setWindowFlags(flags);
-    const platform::ui::Rect& r = dialog.Geometry();
-    setFixedSize(units.Size(r.cx, r.cy));
+    if (dialog.IsPopup()) {
+        // A popup has no frame and no caption, and showing it leaves the activation
+        // (and the mouse a person holds down) where they are.
+        setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    } else {
+        // A fixed-size dialog with a close box and no help button, as the template says.
+        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (!tmpl || (tmpl->style & res::ds::SysMenu))
+            flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        setWindowFlags(flags);
+    }
     m_surface = new ControlSurface(dialog, this, units);
+    ApplyGeometry();
     m_token = dialog.Subscribe([this](platform::ui::Window&, const WindowEvent& event) { ModelChanged(event); });
     setEnabled(dialog.IsEnabled());
 }
@@ -48,11 +56,9 @@ void DialogWindow::ModelChanged(const WindowEvent& event)
     case WindowChange::Enabled:
         setEnabled(m_dialog.IsEnabled());
         break;
-    case WindowChange::Geometry: {
-        const platform::ui::Rect& r = m_dialog.Geometry();
-        setFixedSize(m_surface->Units().Size(r.cx, r.cy));
+    case WindowChange::Geometry:
+        ApplyGeometry();
         break;
-    }
     case WindowChange::Visible:
         if (!m_dialog.IsVisible() && isVisible() && !m_dialog.IsModal())
             hide();
@@ -72,6 +78,19 @@ void DialogWindow::ModelChanged(const WindowEvent& event)
     default:
         break;
     }
+}
+
+void DialogWindow::ApplyGeometry()
+{
+    if (const std::optional<platform::ui::Rect>& screen = m_dialog.ScreenPlacement()) {
+        // Placed in screen pixels: the outside of the window stands there.
+        const QSize frame = frameGeometry().size() - size();
+        setFixedSize(screen->cx - frame.width(), screen->cy - frame.height());
+        move(screen->x, screen->y);
+        return;
+    }
+    const platform::ui::Rect& r = m_dialog.Geometry();
+    setFixedSize(m_surface->Units().Size(r.cx, r.cy));
 }
 
 void DialogWindow::showEvent(QShowEvent* event)

@@ -30,6 +30,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The size from the template in dialog units, or the place and size in screen
+    // pixels the model was given.
+    void ApplyGeometry();
     void ModelChanged(const platform::ui::WindowEvent& event);
 
     platform::ui::Dialog& m_dialog;

@@ -67,7 +67,10 @@ void EditWidget::SyncContent(Change what)
     case Change::Style:
         if (m_line) {
             m_line->setReadOnly(m_edit.IsReadOnly());
-            m_line->setMaxLength(m_edit.GetLimitText() > 0 ? m_edit.GetLimitText() : 32767);
+            // Setting the length sets the text again, which forgets what Ctrl+Z undoes.
+            const int limit = m_edit.GetLimitText() > 0 ? m_edit.GetLimitText() : 32767;
+            if (m_line->maxLength() != limit)
+                m_line->setMaxLength(limit);
         } else {
             m_multi->setReadOnly(m_edit.IsReadOnly());
         }

@@ -29,9 +29,7 @@ FrameWidget::FrameWidget(FrameWindow& frame) : m_frame(frame)
 {
     setObjectName(QStringLiteral("main_frame"));
     setWindowTitle(ToQt(frame.Caption()));
-    const platform::ui::Rect& r = frame.Geometry();
-    if (r.cx > 0 && r.cy > 0)
-        resize(r.cx, r.cy);
+    ApplyFrameSize();
     BuildMenu();
     BuildToolbar();
     BuildStatusBar();
@@ -80,6 +78,10 @@ QMenu* FrameWidget::BuildPopup(const MenuEntry& popup, QWidget* parent)
                 if (!m_modelGone)
                     m_frame.ChooseMenuCommand(command);
             });
+            connect(action, &QAction::hovered, this, [this, command] {
+                if (!m_modelGone)
+                    m_frame.ShowCommandPrompt(command);
+            });
             m_menuActions[command] = action;
         }
     }
@@ -97,6 +99,10 @@ void FrameWidget::BuildMenu()
         connect(popup, &QMenu::aboutToShow, this, [this, i] {
             if (!m_modelGone && m_frame.OpenMenu(i))
                 SyncMenuStates();
+        });
+        connect(popup, &QMenu::aboutToHide, this, [this] {
+            if (!m_modelGone)
+                m_frame.ShowIdlePrompt();
         });
     }
     SyncMenuStates();
@@ -153,6 +159,12 @@ void FrameWidget::BuildToolbar()
             if (!m_modelGone)
                 m_frame.ClickToolbarButton(command);
         });
+        connect(action, &QAction::hovered, this, [this, command] {
+            if (!m_modelGone)
+                m_frame.ShowCommandPrompt(command);
+        });
+        if (QWidget* button = m_toolbar->widgetForAction(action))
+            button->installEventFilter(this);  // leaving it brings the idle prompt back
         m_toolbarActions[command] = action;
     }
     SyncToolbar();
@@ -248,12 +260,9 @@ void FrameWidget::ModelChanged(const WindowEvent& event)
     case WindowChange::Caption:
         setWindowTitle(ToQt(m_frame.Caption()));
         break;
-    case WindowChange::Geometry: {
-        const platform::ui::Rect& r = m_frame.Geometry();
-        if (r.cx > 0 && r.cy > 0)
-            resize(r.cx, r.cy);
+    case WindowChange::Geometry:
+        ApplyFrameSize();
         break;
-    }
     case WindowChange::Enabled:
         setEnabled(m_frame.IsEnabled());
         break;
@@ -278,8 +287,40 @@ void FrameWidget::closeEvent(QCloseEvent* event)
         m_frame.CloseBox();
 }
 
+void FrameWidget::ApplyFrameSize()
+{
+    const platform::ui::Rect& r = m_frame.Geometry();
+    if (r.cx <= 0 || r.cy <= 0)
+        return;
+    // The model's size is the whole window's, frame included; the frame is known once
+    // the window system has made the window.
+    const QSize frame = frameGeometry().size() - size();
+    m_frameKnown = !frame.isNull();
+    resize(r.cx - frame.width(), r.cy - frame.height());
+}
+
+void FrameWidget::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_frameKnown && !m_modelGone && windowState() == Qt::WindowNoState)
+        ApplyFrameSize();
+}
+
+bool FrameWidget::event(QEvent* event)
+{
+    // The message pane is the model's: it shows the prompts (ShowCommandPrompt), so
+    // Qt's own status tips do not replace it.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 bool FrameWidget::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Leave && watched != this && !m_modelGone) {
+        m_frame.ShowIdlePrompt();
+        return false;
+    }
     if (event->type() == QEvent::KeyPress && !m_modelGone) {
         auto* key = static_cast<QKeyEvent*>(event);
         const unsigned code = ControlSurface::ModelKey(key->key());

@@ -38,9 +38,13 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sizes the window so that its outside, frame included, has the model's size.
+    void ApplyFrameSize();
     void BuildMenu();
     QMenu* BuildPopup(const platform::ui::MenuEntry& popup, QWidget* parent);
     void SyncMenuStates();
@@ -65,6 +69,7 @@ private:
     QPointer<QWidget> m_viewWidget;
     ControlSurface* m_viewSurface = nullptr;
     QTimer* m_idle = nullptr;
+    bool m_frameKnown = false;  // the frame was known when the size was applied
 };
 
 }  // namespace velmora::qt

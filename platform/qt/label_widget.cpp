@@ -1,10 +1,14 @@
 #include "platform/qt/label_widget.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QFile>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/ui/window.h"
 
 // The icons are compiled into a static library: their registration is pulled in
 // here, the first time an icon is asked for.
@@ -43,6 +47,17 @@ protected:
         QLabel::leaveEvent(event);
         if (m_owner.m_link)
             m_owner.Input([this] { m_owner.m_link->PersonMouseMove(false); });
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        // The window may give the control a background colour of its own, asked at
+        // each painting.
+        if (m_owner.Alive())
+            if (std::optional<std::uint32_t> c = m_owner.Model().Owner().OnCtlColor(m_owner.Model())) {
+                QPainter painter(this);
+                painter.fillRect(rect(), QColor(int(*c & 0xFF), int((*c >> 8) & 0xFF), int((*c >> 16) & 0xFF)));
+            }
+        QLabel::paintEvent(event);
     }
 
 private:

@@ -1,6 +1,8 @@
 #include "platform/qt/qt_host.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QPalette>
 #include <QFileDialog>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -292,6 +294,19 @@ void QtHost::SetWaitCursor(bool wait)
         QApplication::restoreOverrideCursor();
         --m_waitCursors;
     }
+}
+
+Point QtHost::CursorPos() const
+{
+    const QPoint at = QCursor::pos();
+    return {at.x(), at.y()};
+}
+
+std::uint32_t QtHost::SystemHighlightColour() const
+{
+    const QColor c = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
+           static_cast<std::uint32_t>(c.blue()) << 16;
 }
 
 }  // namespace velmora::qt

@@ -44,6 +44,8 @@ public:
     void Beep(unsigned type) override;
     void PumpPaint() override;
     void SetWaitCursor(bool wait) override;
+    platform::ui::Point CursorPos() const override;
+    std::uint32_t SystemHighlightColour() const override;
 
     // The Qt window drawing `window` (a dialog, the main window or its view), nullptr
     // when there is none.

@@ -55,6 +55,8 @@ public:
 
     int SetFocusCode() const override { return CBN_SETFOCUS; }
     int KillFocusCode() const override { return CBN_KILLFOCUS; }
+    // The edit field of an editable combo box.
+    bool KeepsTextEditingKeys() const override { return IsEditable(); }
 
     // --- A person's input ---
     // Opens the list: focus, CBN_DROPDOWN.

@@ -84,6 +84,9 @@ public:
     virtual bool CanTakeFocus() const { return true; }
     virtual int SetFocusCode() const { return NM_SETFOCUS; }
     virtual int KillFocusCode() const { return NM_KILLFOCUS; }
+    // Whether the control is a text field that copies, cuts, pastes and undoes by
+    // itself, so those keys reach it and not an accelerator.
+    virtual bool KeepsTextEditingKeys() const { return false; }
 
     const Rect& Position() const { return m_position; }
     void Move(const Rect& position);

@@ -31,6 +31,7 @@ public:
 
     int SetFocusCode() const override { return EN_SETFOCUS; }
     int KillFocusCode() const override { return EN_KILLFOCUS; }
+    bool KeepsTextEditingKeys() const override { return true; }
 
     // A person replaces the whole text by typing `text`: focus (rule 1), then the
     // text as the field accepts it (not when read-only; digits only with cs::Number;

@@ -2,6 +2,8 @@
 
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/host.h"
+#include "res/string_table.h"
+#include "res/toolbar_template.h"
 
 namespace platform::ui {
 
@@ -110,6 +112,20 @@ void FrameWindow::OnCloseBox()
 }
 
 void FrameWindow::OnAppExit() { CloseBox(); }
+
+void FrameWindow::ShowCommandPrompt(unsigned command) { SetMessagePane(res::CommandPrompt(command)); }
+
+void FrameWindow::ShowIdlePrompt() { SetMessagePane(res::LoadString(AFX_IDS_IDLEMESSAGE)); }
+
+void FrameWindow::SetMessagePane(const std::string& text)
+{
+    const auto& panes = m_statusBar.Panes();
+    for (std::size_t i = 0; i < panes.size(); ++i)
+        if (panes[i].id == ID_SEPARATOR) {
+            m_statusBar.SetPaneText(i, text);
+            return;
+        }
+}
 
 bool FrameWindow::PreTranslateKey(unsigned key, std::uint8_t modifiers)
 {

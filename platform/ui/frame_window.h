@@ -57,6 +57,12 @@ public:
     bool ClickToolbarButton(unsigned id);
     // The idle step: toolbar buttons follow their update handlers.
     void Idle();
+    // The mouse rests on the menu item or toolbar button of `command`: the message
+    // pane shows the command's prompt, the part of its string before "\n" (empty
+    // for a command whose string is only "\nTooltip").
+    void ShowCommandPrompt(unsigned command);
+    // The menu has closed or the mouse has left the button: the idle prompt again.
+    void ShowIdlePrompt();
 
     // A context menu: popup `index` of menu `menuId`; update handlers run, the host
     // lets the person choose, the command is routed. Returns the command (0: none).
@@ -74,6 +80,7 @@ protected:
 
 private:
     void OnAppExit();
+    void SetMessagePane(const std::string& text);
 
     unsigned m_resourceId = 0;
     Menu m_menu;

@@ -4,6 +4,7 @@
 // (tests/support) answers from a test's script and records what was shown.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +19,9 @@ class Dialog;
 class FrameWindow;
 class Window;
 struct MenuEntry;
+
+// The highlight colour of a desktop that tells none: RGB(0, 120, 215).
+inline constexpr std::uint32_t kDefaultHighlightColour = 0xD77800;
 
 struct MessageBoxRequest {
     std::string text;
@@ -86,6 +90,11 @@ public:
     // Paints pending changes while a long handler runs.
     virtual void PumpPaint() = 0;
     virtual void SetWaitCursor(bool wait) = 0;
+
+    // Where the mouse pointer is on the screen, in pixels.
+    virtual Point CursorPos() const { return {}; }
+    // The desktop's colour of selected and highlighted things (0x00BBGGRR).
+    virtual std::uint32_t SystemHighlightColour() const { return kDefaultHighlightColour; }
 };
 
 // The host of the process. Throws std::logic_error when none is set.

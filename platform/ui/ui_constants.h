@@ -79,6 +79,9 @@ inline constexpr int LVN_ITEMCHANGED = -101;
 // IP address control.
 inline constexpr int IPN_FIELDCHANGED = -860;
 
+// Mouse messages a window's PreTranslateMessage sees before the control they are for.
+inline constexpr unsigned WM_RBUTTONDOWN = 0x0204;
+
 // The framework's standard commands.
 inline constexpr unsigned ID_FILE_NEW = 57600;
 inline constexpr unsigned ID_FILE_OPEN = 57601;

@@ -150,6 +150,18 @@ void Window::SetCaption(const std::string& caption)
     NotifyObservers({WindowChange::Caption});
 }
 
+void Window::PlaceOnScreen(const Rect& pixels)
+{
+    m_screenPlacement = pixels;
+    NotifyObservers({WindowChange::Geometry});
+}
+
+bool Window::IsPopup() const
+{
+    const res::DialogTemplate* tmpl = Template();
+    return tmpl && (tmpl->style & res::ds::Popup) != 0;
+}
+
 void Window::SetGeometry(const Rect& geometry)
 {
     if (geometry == m_geometry)
@@ -260,8 +272,25 @@ bool Window::SetFocus(int id)
     return control && control->CanTakeFocus() && control->BeginPersonInput();
 }
 
+namespace {
+
+// The keys with which a text field copies, cuts, pastes and undoes.
+bool IsTextEditingKey(unsigned key, std::uint8_t modifiers)
+{
+    if (modifiers == res::mod::Ctrl)
+        return key == 'C' || key == 'X' || key == 'V' || key == 'Z' || key == res::key::Insert;
+    if (modifiers == res::mod::Shift)
+        return key == res::key::Insert || key == res::key::Delete;
+    return false;
+}
+
+}  // namespace
+
 bool Window::PressKey(unsigned key, std::uint8_t modifiers)
 {
+    if (IsTextEditingKey(key, modifiers))
+        if (Control* focus = FocusManager::Current(); focus && focus->KeepsTextEditingKeys())
+            return false;
     for (Window* w = this; w; w = w->Parent())
         if (w->PreTranslateKey(key, modifiers))
             return true;
@@ -285,6 +314,18 @@ bool Window::PressEscape() { return PressKey(res::key::Escape); }
 void Window::CloseBox() { OnCloseBox(); }
 
 bool Window::PreTranslateKey(unsigned, std::uint8_t) { return false; }
+bool Window::PreTranslateMessage(unsigned) { return false; }
+std::optional<std::uint32_t> Window::OnCtlColor(const Control&) const { return std::nullopt; }
+
+bool Window::PressMouseButton(int id, unsigned message)
+{
+    if (!FindControl(id))
+        return false;
+    for (Window* w = this; w; w = w->Parent())
+        if (w->PreTranslateMessage(message))
+            return true;
+    return false;
+}
 bool Window::OnEnterKey() { return false; }
 bool Window::OnEscapeKey() { return false; }
 void Window::OnCloseBox() {}

@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,14 @@ public:
     // Dialog units for dialogs and views, pixels for the main window.
     const Rect& Geometry() const { return m_geometry; }
     void SetGeometry(const Rect& geometry);
+    // A window placed on the screen in pixels (the top left corner of its outside
+    // and its outside size), as a popup at the mouse pointer is; the host puts it
+    // there instead of where its template says. Announced as WindowChange::Geometry.
+    void PlaceOnScreen(const Rect& pixels);
+    const std::optional<Rect>& ScreenPlacement() const { return m_screenPlacement; }
+    // Whether the template is a popup (res::ds::Popup): no caption and no frame, and
+    // showing it takes neither the activation nor the focus.
+    bool IsPopup() const;
     bool IsVisible() const { return m_visible; }
     void Show(bool show = true);
     bool IsEnabled() const { return m_enabled; }
@@ -160,7 +169,13 @@ public:
     bool TypeText(int id, const std::string& text);
     bool SetFocus(int id);
     // Keys: first PreTranslateKey, then Tab, Enter and Escape as dialogs handle them.
+    // A focused text field keeps the keys of its own clipboard and undo (Ctrl+C, X,
+    // V, Z; Ctrl+Insert, Shift+Insert, Shift+Delete): false, before any accelerator.
     bool PressKey(unsigned key, std::uint8_t modifiers = 0);
+    // A mouse message (WM_RBUTTONDOWN) a person's press sends to control `id`: this
+    // window's PreTranslateMessage, then its parents', see it before the control
+    // does. True when one used it up (the control gets nothing).
+    bool PressMouseButton(int id, unsigned message);
     bool PressEnter();
     bool PressEscape();
     // The close box of the window's caption.
@@ -184,6 +199,12 @@ public:
     // Returns true when the key was used up (the main view's Enter filter). Asked
     // for this window, then for its parents, before the key does anything else.
     virtual bool PreTranslateKey(unsigned key, std::uint8_t modifiers);
+    // Every mouse message for the window or one of its controls before it is
+    // dispatched; true uses it up. The default lets it pass.
+    virtual bool PreTranslateMessage(unsigned message);
+    // The background colour (0x00BBGGRR) a static control is painted on, asked each
+    // time it is drawn; nothing keeps the platform's.
+    virtual std::optional<std::uint32_t> OnCtlColor(const Control& control) const;
 
 protected:
     virtual void OnTimer(unsigned id);
@@ -205,6 +226,7 @@ private:
     bool m_created = false;
     std::string m_caption;
     Rect m_geometry;
+    std::optional<Rect> m_screenPlacement;
     bool m_visible = false;
     bool m_enabled = true;
     std::vector<std::unique_ptr<Control>> m_controls;

@@ -7,7 +7,9 @@
 #include "platform/ui/frame_window.h"
 #include "res/accelerator_table.h"
 #include "res/menu_template.h"
+#include "res/string_table.h"
 #include "res/toolbar_template.h"
+#include "tests/platform/ui_test_dialogs.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
@@ -33,7 +35,13 @@ const res::MenuRegistration kPopup{{kContextMenu, res::Language::English,
                                                           Item::Command("Nothing", kNobody)})}}};
 const res::ToolbarRegistration kToolbar{{kFrameId, 16, 15, {{kShared, "save"}, {0, ""}, {kFrameOnly, "frame"}}}};
 const res::AcceleratorRegistration kAccel{{kFrameId,
-                                           {{'S', res::mod::Ctrl, kShared}, {res::key::F5, res::mod::None, kNobody}}}};
+                                           {{'S', res::mod::Ctrl, kShared},
+                                            {res::key::F5, res::mod::None, kNobody},
+                                            {'C', res::mod::Ctrl, kShared},
+                                            {'V', res::mod::Ctrl, kShared},
+                                            {'X', res::mod::Ctrl, kShared},
+                                            {'Z', res::mod::Ctrl, kShared},
+                                            {res::key::Insert, res::mod::Shift, kShared}}}};
 
 std::vector<std::string> g_log;
 
@@ -235,6 +243,57 @@ TEST(MenuTemplate, LabelAcceleratorAndMnemonic)
     EXPECT_EQ(item.AcceleratorText(), "Ctrl+Shift+S");
     EXPECT_EQ(item.Mnemonic(), 'A');
     EXPECT_EQ(Item::Command("a && b", 2).Mnemonic(), 0);
+}
+
+// The main window's clipboard and undo keys reach a focused text field (the grid's
+// in-place edit, a dialog's edit, an editable combo box) instead of the accelerator;
+// on any other control, and for other keys, the accelerator runs as before.
+TEST_F(Commands, TextFieldWithTheFocusKeepsItsClipboardAndUndoKeys)
+{
+    uitest::RecordingDialog dialog;
+    dialog.SetParent(&view);
+    dialog.Create();
+    struct Case {
+        int focus;
+        unsigned key;
+        std::uint8_t modifiers;
+        bool accelerator;
+    };
+    const Case cases[] = {
+        {100, 'C', res::mod::Ctrl, false},  {100, 'V', res::mod::Ctrl, false},
+        {100, 'X', res::mod::Ctrl, false},  {100, 'Z', res::mod::Ctrl, false},
+        {100, res::key::Insert, res::mod::Shift, false},
+        {102, 'V', res::mod::Ctrl, false},  // the edit field of an editable combo box
+        {100, 'S', res::mod::Ctrl, true},   // not a text key: the accelerator
+        {101, 'C', res::mod::Ctrl, true},   // a drop-down list has no text to copy
+        {103, 'V', res::mod::Ctrl, true},   // a button
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "control " << c.focus << " key " << c.key);
+        g_log.clear();
+        ASSERT_TRUE(dialog.SetFocus(c.focus));
+        EXPECT_EQ(dialog.PressKey(c.key, c.modifiers), c.accelerator);
+        EXPECT_EQ(g_log, c.accelerator ? std::vector<std::string>{"view:shared"} : std::vector<std::string>{});
+    }
+    dialog.DestroyWindow();
+}
+
+// Hovering a command shows its prompt in the message pane; the program's own
+// commands have none (their string is "\nTooltip") and leave the pane empty, not
+// "Ready"; the idle prompt comes back when the menu closes.
+TEST_F(Commands, HoveredCommandShowsItsPromptEvenAnEmptyOne)
+{
+    StatusBar& bar = frame.GetStatusBar();
+    bar.SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS});
+    const std::string ready = bar.GetPaneText(0);
+    ASSERT_EQ(ready, "Ready");
+    frame.ShowCommandPrompt(ID_FILE_NEW);
+    EXPECT_EQ(bar.GetPaneText(0), "New document");
+    frame.ShowCommandPrompt(32771);  // "\nAdd Node"
+    EXPECT_EQ(bar.GetPaneText(0), "");
+    EXPECT_EQ(bar.GetPaneText(1), res::LoadString(ID_INDICATOR_CAPS));
+    frame.ShowIdlePrompt();
+    EXPECT_EQ(bar.GetPaneText(0), ready);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusTipEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
@@ -36,10 +40,13 @@ public:
         SetGeometry({0, 0, 1034, 778});
         MapCommand(kDownload, [this](unsigned) { ++downloads; });
         MapCommand(ID_FILE_NEW, [this](unsigned) { ++newFiles; });
+        for (unsigned edit : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_UNDO})
+            MapCommand(edit, [this](unsigned) { ++editCommands; });
         MapUpdate(kAddNode, [this](CommandState& s) { s.Enable(addNodeEnabled); });
     }
     int downloads = 0;
     int newFiles = 0;
+    int editCommands = 0;
     bool addNodeEnabled = false;
     bool allowClose = false;
     int closeRequests = 0;
@@ -157,6 +164,84 @@ TEST_F(FrameWidgetTest, TheActiveViewFillsTheCentreAndItsKeysReachTheAccelerator
     // Ctrl+N typed in the view's field: the main window's accelerator, once.
     velmora::qt::testing::Type(&widget, Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(frame.newFiles, 1);
+}
+
+// Ctrl+C, X, V and Z are accelerators of the main window; in a focused text field
+// (the grid's in-place edit is one) they copy, cut, paste and undo instead.
+TEST_F(FrameWidgetTest, AFocusedEditKeepsItsClipboardAndUndoKeys)
+{
+    TestFrame frame;
+    FormView view(kViewTemplate);
+    view.Create(frame);
+    FrameWidget widget(frame);
+    auto* edit = qobject_cast<QLineEdit*>(widget.ViewSurface()->WidgetOf(kViewEdit));
+    ASSERT_NE(edit, nullptr);
+    velmora::qt::testing::Activate(&widget);
+    view.GetEdit(kViewEdit).SetFocus();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+
+    edit->setText(QStringLiteral("0x0040"));
+    edit->selectAll();
+    velmora::qt::testing::Type(&widget, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("0x0040"));
+    velmora::qt::testing::Type(&widget, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QString());
+    velmora::qt::testing::Type(&widget, Qt::Key_V, Qt::ControlModifier);
+    velmora::qt::testing::Type(&widget, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("0x00400x0040"));
+    velmora::qt::testing::Type(&widget, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), QStringLiteral("0x0040"));
+    EXPECT_EQ(view.GetEdit(kViewEdit).Text(), "0x0040");  // the model follows the field
+    EXPECT_EQ(frame.editCommands, 0);
+
+    // Other accelerators still work from the field.
+    velmora::qt::testing::Type(&widget, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(frame.newFiles, 1);
+}
+
+// The model's size of the main window is its outside, frame included.
+TEST_F(FrameWidgetTest, TheSizeIsTheWholeWindowsFrameIncluded)
+{
+    TestFrame frame;
+    FrameWidget widget(frame);
+    widget.show();
+    QApplication::processEvents();
+    EXPECT_EQ(widget.frameGeometry().size(), QSize(1034, 778));
+    frame.SetGeometry({0, 0, 800, 600});
+    EXPECT_EQ(widget.frameGeometry().size(), QSize(800, 600));
+}
+
+// The pointer on a command shows the command's prompt in the message pane: the
+// program's own commands have none and show an empty pane, not "Ready"; leaving the
+// button or closing the menu brings "Ready" back, and Qt's status tips never take
+// the pane's place.
+TEST_F(FrameWidgetTest, HoveredCommandsShowTheirPromptAnEmptyOneToo)
+{
+    TestFrame frame;
+    FrameWidget widget(frame);
+    widget.show();
+    auto* pane = widget.findChild<QLabel*>(QStringLiteral("pane_0"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->text(), QStringLiteral("Ready"));
+
+    widget.MenuAction(ID_FILE_NEW)->hover();
+    EXPECT_EQ(pane->text(), QStringLiteral("New document"));
+    widget.ToolbarAction(kAddNode)->hover();
+    EXPECT_EQ(pane->text(), QString());
+    QStatusTipEvent tip{QString()};
+    QApplication::sendEvent(&widget, &tip);
+    EXPECT_TRUE(widget.statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(pane->text(), QString());
+    EXPECT_FALSE(pane->isHidden());
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget.ToolBar()->widgetForAction(widget.ToolbarAction(kAddNode)), &leave);
+    EXPECT_EQ(pane->text(), QStringLiteral("Ready"));
+
+    widget.MenuAction(kAddNode)->hover();
+    EXPECT_EQ(pane->text(), QString());
+    emit widget.menuBar()->actions()[1]->menu()->aboutToHide();
+    EXPECT_EQ(pane->text(), QStringLiteral("Ready"));
 }
 
 }  // namespace

@@ -178,6 +178,12 @@ public:
     void Beep(unsigned type) override;
     void PumpPaint() override { ++m_paints; }
     void SetWaitCursor(bool) override {}
+    // The mouse pointer is where the test last put it ({0, 0} at first).
+    platform::ui::Point CursorPos() const override { return m_cursor; }
+    void SetCursorPos(platform::ui::Point screen) { m_cursor = screen; }
+    // The desktop's highlight colour: RGB(0, 120, 215) unless the test sets another.
+    std::uint32_t SystemHighlightColour() const override { return m_highlight; }
+    void SetSystemHighlightColour(std::uint32_t colour) { m_highlight = colour; }
 
 private:
     struct Step {
@@ -213,6 +219,8 @@ private:
     std::vector<Timer> m_timers;
     std::uint64_t m_now = 0;
     std::uint64_t m_timerOrder = 0;
+    platform::ui::Point m_cursor;
+    std::uint32_t m_highlight = platform::ui::kDefaultHighlightColour;
 };
 
 }  // namespace testsupport

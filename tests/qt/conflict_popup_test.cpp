@@ -1,0 +1,166 @@
+// The Conflict Detection dialog drawn by Qt: a held byte cell shows the bit popup,
+// a frameless window at the mouse pointer that takes neither the activation nor the
+// mouse, so the release still reaches the grid and hides it; a right-button press on
+// any control passes the dialog's message filter; the legend swatches are painted in
+// the colours the dialog gives them.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCursor>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
+#include <QWindow>
+
+#include "analysis/d_test.h"
+#include "analysis/occupancy_colours.h"
+#include "app/logic/runtime_state.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/qt_host.h"
+#include "platform/ui/focus_manager.h"
+#include "tests/qt/qt_test_support.h"
+
+namespace {
+
+using namespace platform::ui;
+using velmora::qt::DialogWindow;
+
+// A press or release at `local` in `target`, delivered to its window as the window
+// system does: Qt gives the release to the widget that had the press.
+void Mouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButton button)
+{
+    QWidget* top = target->window();
+    const QPointF inWindow = target->mapTo(top, local);
+    const QPointF global = target->mapToGlobal(local);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, inWindow, inWindow, global, button, held, Qt::NoModifier);
+    QApplication::sendEvent(top->windowHandle(), &event);
+}
+
+QColor Pixel(QWidget* widget) { return widget->grab().toImage().pixelColor(2, 2); }
+
+class ConflictPopupTest : public ::testing::Test {
+protected:
+    ConflictPopupTest()
+    {
+        velmora::qt::testing::EnsureApplication();
+        FocusManager::Reset();
+        ResetRuntimeState();
+        previous = SetHost(&host);
+    }
+    ~ConflictPopupTest() override
+    {
+        SetHost(previous);
+        g_pCmdFunc.clear();
+        ResetRuntimeState();
+        FocusManager::Reset();
+    }
+
+    // Runs the dialog; `drive` works it once it is shown, then Escape ends it.
+    void Run(std::function<void(DialogWindow&, CDTest&)> drive)
+    {
+        host.SetDialogShownHook([drive](DialogWindow& window) {
+            QTimer::singleShot(0, &window, [drive, &window] {
+                velmora::qt::testing::Activate(&window);
+                drive(window, static_cast<CDTest&>(window.Model()));
+                window.Model().PressEscape();
+            });
+        });
+        CDTest dialog;
+        dialog.DoModal();
+    }
+
+    velmora::qt::QtHost host;
+    Host* previous = nullptr;
+};
+
+TEST_F(ConflictPopupTest, HeldCellShowsAFramelessPopupAtThePointerUntilRelease)
+{
+    bool ran = false;
+    Run([this, &ran](DialogWindow& window, CDTest& d) {
+        ran = true;
+        QCursor::setPos(400, 300);
+        auto* grid = qobject_cast<QTableView*>(window.Surface().WidgetOf(IDC_GRID_IN));
+        ASSERT_NE(grid, nullptr);
+        const QPoint cell = grid->visualRect(grid->model()->index(2, 3)).center();
+        Mouse(grid->viewport(), QEvent::MouseButtonPress, cell, Qt::LeftButton);
+        QApplication::processEvents();
+
+        QPointer<QWidget> popup = host.WidgetOf(&d.m_bitShow);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(g_nBitShowRow, 2);
+        EXPECT_EQ(g_nBitShowCol, 3);
+        EXPECT_TRUE(popup->isVisible());
+        EXPECT_EQ(popup->windowType(), Qt::ToolTip);
+        EXPECT_TRUE(popup->windowFlags().testFlag(Qt::FramelessWindowHint));
+        EXPECT_TRUE(popup->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        // At the pointer, 165 x 23 pixels, the pointer's place asked of the host.
+        EXPECT_EQ(popup->frameGeometry(), QRect(400, 300, 165, 23));
+        // The dialog stays the active window.
+        EXPECT_EQ(QApplication::activeWindow(), &window);
+
+        // The release goes to the grid that had the press: the popup hides.
+        Mouse(grid->viewport(), QEvent::MouseButtonRelease, cell, Qt::LeftButton);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_EQ(d.m_bitShowOpen, 1);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(ConflictPopupTest, RightPressOnAnyControlPassesTheDialogsFilter)
+{
+    bool ran = false;
+    Run([this, &ran](DialogWindow& window, CDTest& d) {
+        ran = true;
+        QWidget* list = window.Surface().WidgetOf(IDC_TEST_LIST);
+        ASSERT_NE(list, nullptr);
+        EXPECT_FALSE(d.m_skipClick);
+        QWidget* inner = qobject_cast<QAbstractItemView*>(list) ? qobject_cast<QAbstractItemView*>(list)->viewport() : list;
+        Mouse(inner, QEvent::MouseButtonPress, inner->rect().center(), Qt::RightButton);
+        Mouse(inner, QEvent::MouseButtonRelease, inner->rect().center(), Qt::RightButton);
+        EXPECT_TRUE(d.m_skipClick);
+
+        // The next press on a byte cell does nothing, and clears the mark.
+        auto* grid = qobject_cast<QTableView*>(window.Surface().WidgetOf(IDC_GRID_OUT));
+        ASSERT_NE(grid, nullptr);
+        const QPoint cell = grid->visualRect(grid->model()->index(1, 1)).center();
+        Mouse(grid->viewport(), QEvent::MouseButtonPress, cell, Qt::LeftButton);
+        EXPECT_FALSE(d.m_skipClick);
+        EXPECT_EQ(d.m_bitShowOpen, 0);
+        EXPECT_EQ(host.WidgetOf(&d.m_bitShow), nullptr);
+        Mouse(grid->viewport(), QEvent::MouseButtonRelease, cell, Qt::LeftButton);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(ConflictPopupTest, LegendSwatchesArePaintedInTheDialogsColours)
+{
+    bool ran = false;
+    Run([&ran](DialogWindow& window, CDTest&) {
+        ran = true;
+        const std::pair<int, QColor> swatches[] = {{IDC_SWATCH_INPUT, QColor(0, 255, 0)},
+                                                   {IDC_SWATCH_OUTPUT, QColor(0, 0, 255)},
+                                                   {IDC_SWATCH_CONFLICT, QColor(255, 0, 0)},
+                                                   {IDC_SWATCH_LOCAL, QColor(255, 255, 0)}};
+        for (const auto& [id, colour] : swatches) {
+            QWidget* swatch = window.Surface().WidgetOf(id);
+            ASSERT_NE(swatch, nullptr);
+            EXPECT_EQ(Pixel(swatch), colour) << id;
+        }
+        // A label the dialog gives no colour keeps the dialog's background.
+        QWidget* listLabel = nullptr;
+        for (const auto& w : window.Surface().Widgets())
+            if (w->Alive() && w->Model().Kind() == res::ControlKind::Static && w->Model().Id() == res::kStaticId) {
+                listLabel = w->Widget();
+                break;
+            }
+        ASSERT_NE(listLabel, nullptr);
+        EXPECT_EQ(Pixel(listLabel), window.palette().color(QPalette::Window));
+    });
+    EXPECT_TRUE(ran);
+}
+
+}  // namespace
