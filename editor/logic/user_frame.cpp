@@ -1,8 +1,9 @@
 #include "editor/logic/user_frame.h"
 
 #include <algorithm>
-#include <climits>
 #include <numeric>
+
+#include "editor/logic/value_validation.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void WriteFrameSide(USERFRAME& frame, FrameDirection direction, const FrameSide&
         frame[at.dataStart + 2] = side.bytesMode ? 1 : 2;
         PutWord(frame, at.dataStart + 3, ParseHexWord(side.bytesMode ? side.byteCount : side.bitCount));
         frame[at.dataStart + 5] =
-            side.bytesMode ? 0 : static_cast<uint8_t>(static_cast<unsigned long>(LeadingDecimal(side.bitOffset)) & 0xFF);
+            side.bytesMode ? 0 : static_cast<uint8_t>(static_cast<unsigned long>(LeadingNumber(side.bitOffset)) & 0xFF);
     } else {
         std::fill_n(frame.bytes.begin() + static_cast<std::ptrdiff_t>(at.dataStart), kDataBytes, uint8_t{0});
     }
@@ -192,24 +193,6 @@ unsigned ParseHexWord(const std::string& text)
     return value;
 }
 
-long LeadingDecimal(const std::string& text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && IsBlank(text[i]))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        const int digit = text[i] - '0';
-        if (value > (LONG_MAX - digit) / 10)
-            return negative ? LONG_MIN : LONG_MAX;
-        value = value * 10 + digit;
-    }
-    return negative ? -value : value;
-}
-
 std::string NormaliseHexWord(const std::string& text, const char* fallback)
 {
     const std::string lower = ToLower(text);
@@ -250,6 +233,6 @@ std::string NormaliseFrameEnd(const std::string& text)
 
 std::string NormaliseBitOffset(const std::string& text)
 {
-    const long offset = LeadingDecimal(text);
+    const long offset = LeadingNumber(text);
     return offset < 0 || offset > 7 ? std::string(kDefaultBitOffset) : text;
 }

@@ -85,9 +85,6 @@ std::string FormatHexWord(unsigned value);
 std::vector<uint8_t> ParseFrameBytes(const std::string& text, int maxBytes);
 // The leading hexadecimal number of a text (after blanks), low 16 bits.
 unsigned ParseHexWord(const std::string& text);
-// The leading decimal number of a text (after blanks, with a sign), as the C
-// library's atoi reads it but without overflow (saturated).
-long LeadingDecimal(const std::string& text);
 
 // Validators of a field that loses the focus: each returns the text the field shows
 // afterwards (the typed text itself, letter case included, when it is acceptable).

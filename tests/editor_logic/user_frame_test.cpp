@@ -2,7 +2,6 @@
 // frame editor, and writing and reading the sections of both directions.
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <numeric>
 #include <tuple>
 
@@ -118,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Table, BitOffsetTest,
                                            TextCase{"3x", "3x"}, TextCase{" 5", " 5"}, TextCase{"x", "x"},
                                            TextCase{"", ""}, TextCase{"12", "0"}));
 
-TEST(NumberReaders, HexWordKeepsTheLow16BitsAndDecimalSaturates)
+TEST(NumberReaders, HexWordKeepsTheLow16Bits)
 {
     EXPECT_EQ(ParseHexWord("00FF"), 0xFFu);
     EXPECT_EQ(ParseHexWord("beef"), 0xBEEFu);
@@ -127,13 +126,6 @@ TEST(NumberReaders, HexWordKeepsTheLow16BitsAndDecimalSaturates)
     EXPECT_EQ(ParseHexWord("1z2"), 0x1u);
     EXPECT_EQ(ParseHexWord(""), 0u);
     EXPECT_EQ(ParseHexWord("zz"), 0u);
-
-    EXPECT_EQ(LeadingDecimal(" 7x"), 7);
-    EXPECT_EQ(LeadingDecimal("-3"), -3);
-    EXPECT_EQ(LeadingDecimal("+4"), 4);
-    EXPECT_EQ(LeadingDecimal("abc"), 0);
-    EXPECT_EQ(LeadingDecimal("99999999999999999999999"), LONG_MAX);
-    EXPECT_EQ(LeadingDecimal("-99999999999999999999999"), LONG_MIN);
 }
 
 TEST(FrameTexts, BytesAndWordsAreLowerCaseHex)
