@@ -5,56 +5,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/logic/runtime_state.h"
-#include "editor/velmora_view.h"
-#include "platform/sys/settings.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
-#include "platform/ui/focus_manager.h"
-#include "platform/ui/frame_window.h"
 #include "platform/ui/grid_ctrl.h"
 #include "res/accelerator_table.h"
-#include "res/string_table.h"
-#include "tests/support/scripted_host.h"
+#include "tests/editor/tree_ops_fixture.h"
 
 namespace editingtest {
 
 using editor::CVelmoraView;
 using namespace platform::ui;
 
-class EditingTest : public ::testing::Test {
+// The view, its main window and the scripted host are those of the tree's tests.
+class EditingTest : public treeops::TreeOpsTest {
 protected:
-    EditingTest()
-    {
-        configHome = std::filesystem::temp_directory_path() / "velmora-editing-test";
-        std::filesystem::create_directories(configHome);
-        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        platform::Settings::ResetInstance();
-        ResetRuntimeState();
-        FocusManager::Reset();
-        res::SetLanguage(res::Language::English);
-        frame.LoadFrame(182);
-        view = std::make_unique<CVelmoraView>();
-        view->Create(frame);
-        g_nDeviceModel = 1;
-        g_nFieldbusType = 2;
-        view->OnInitialUpdate();  // the first start: a new family-2 project
-        g_bModified = false;
-    }
-    ~EditingTest() override
-    {
-        host.VerifyAllUsed();
-        view.reset();
-        FocusManager::Reset();
-        ResetRuntimeState();
-    }
-
     // The project made anew for `family` (its defaults, the tree of its records).
     void UseFamily(int family)
     {
@@ -88,13 +55,10 @@ protected:
         view->FillTree();
     }
 
-    TreeCtrl& Tree() const { return *view->m_tree; }
     CMSFlexGrid& Grid() const { return *view->m_grid; }
     ComboBox& Combo() const { return *view->m_combo; }
     Edit& EditBox() const { return *view->m_edit; }
 
-    HTREEITEM Subnet(int s) const { return view->m_hSubnetItem[s]; }
-    HTREEITEM Child(HTREEITEM parent, std::size_t i) const { return Tree().Children(parent).at(i); }
     std::vector<std::string> Texts(HTREEITEM parent) const
     {
         std::vector<std::string> texts;
@@ -137,13 +101,6 @@ protected:
         EXPECT_FALSE(EditBox().IsVisible());
         return Cell(row);
     }
-
-    bool Enabled(unsigned id) { return frame.QueryCommand(id).enabled; }
-
-    std::filesystem::path configHome;
-    testsupport::ScriptedHost host;
-    FrameWindow frame;
-    std::unique_ptr<CVelmoraView> view;
 };
 
 }  // namespace editingtest
