@@ -5,9 +5,22 @@
 #include "app/help.h"
 #include "app/logic/runtime_state.h"
 #include "app/velmora_doc.h"
+#include "analysis/d_test.h"
+#include "editor/d_ins.h"
+#include "editor/velmora_view.h"
+#include "gateway/d_config.h"
+#include "gateway/download.h"
+#include "gateway/ethernet_download.h"
+#include "gateway/ethernet_upload.h"
+#include "gateway/search.h"
+#include "gateway/upload.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/ui_constants.h"
 #include "res/menu_182.h"
+#include "res/string_table.h"
 #include "res/toolbar_template.h"
+
+CString g_strNoRemoteMsg;
 
 namespace app {
 
@@ -25,9 +38,41 @@ namespace {
 // The status bar shows the message pane only. The Caps, Num and Scroll Lock
 // indicators are left out: not every desktop lets a program read those key states.
 const std::vector<unsigned> kIndicators = {ui::ID_SEPARATOR};
+
+constexpr int kEthernetFamily = 4;
+constexpr int kModbusFamily = 2;
+constexpr unsigned kIdNoRemoteConfig = 286;  // "Remote configuration is forbidden; ..."
+constexpr unsigned kIdUserConfig = 228;      // "User Config"
+
+// The device search before an Ethernet transfer; false when it ended with Cancel.
+bool SearchDevice()
+{
+    CSearch search;
+    return search.DoModal() != ui::IDCANCEL;
+}
+
+// A Download is refused while the last device search found a gateway that forbids
+// remote configuration.
+bool RemoteConfigRefused()
+{
+    if (g_bRemoteCfgAllowed)
+        return false;
+    g_strNoRemoteMsg = res::LoadString(kIdNoRemoteConfig);
+    ui::AfxMessageBox(g_strNoRemoteMsg, ui::MB_OK);
+    return true;
+}
 }  // namespace
 
-CMainFrame::CMainFrame() { MapCommand(res::cmd::HelpContents, &CMainFrame::OnHelpContents); }
+CMainFrame::CMainFrame()
+{
+    MapCommand(res::cmd::HelpContents, &CMainFrame::OnHelpContents);
+    MapCommand(res::cmd::AddCommand, &CMainFrame::OnAddCommand);
+    MapCommand(res::cmd::SerialConnection, &CMainFrame::OnSerialConnection);
+    MapCommand(res::cmd::Upload, &CMainFrame::OnUpload);
+    MapCommand(res::cmd::Download, &CMainFrame::OnDownload);
+    MapCommand(res::cmd::ConflictDetection, &CMainFrame::OnConflictDetection);
+    MapCommand(res::cmd::TreeAddCommand, &CMainFrame::OnAddCommand);
+}
 
 CMainFrame::~CMainFrame() = default;
 
@@ -71,6 +116,63 @@ bool CMainFrame::OnClose()
 void CMainFrame::OnHelpContents()
 {
     ShowHelpFile(m_helpFolder.empty() ? ExecutableFolder() : m_helpFolder);
+}
+
+void CMainFrame::OnSerialConnection()
+{
+    CDConfig dialog;
+    dialog.DoModal();
+}
+
+void CMainFrame::OnUpload()
+{
+    if (g_nFieldbusType == kEthernetFamily) {
+        if (!SearchDevice())
+            return;
+        CEthernetUpload dialog;
+        dialog.DoModal();
+        return;
+    }
+    CDUpload dialog;
+    dialog.DoModal();
+}
+
+void CMainFrame::OnDownload()
+{
+    if (g_nFieldbusType == kEthernetFamily) {
+        if (!SearchDevice() || RemoteConfigRefused())
+            return;
+        CEthernetDownload dialog;
+        dialog.DoModal();
+        return;
+    }
+    if (RemoteConfigRefused())
+        return;
+    CDownload dialog;
+    dialog.DoModal();
+}
+
+void CMainFrame::OnConflictDetection()
+{
+    {
+        CDTest dialog;
+        dialog.DoModal();
+    }
+    g_pCmdFunc.clear();
+    g_pCmdFunc.shrink_to_fit();
+}
+
+void CMainFrame::OnAddCommand()
+{
+    auto* view = dynamic_cast<editor::CVelmoraView*>(GetActiveView());
+    const CString userConfig = res::LoadString(kIdUserConfig);
+    if (view != nullptr && g_nFieldbusType == kModbusFamily && g_nCurSubnet >= 0 && g_nCurSubnet < kSubnetCount &&
+        view->m_config[static_cast<std::size_t>(g_nCurSubnet)].protocol == userConfig) {
+        view->AddGeneralCommand();
+        return;
+    }
+    editor::CDIns dialog;
+    dialog.DoModal();
 }
 
 }  // namespace app

@@ -1,13 +1,20 @@
 // CMainFrame: the program's main window around the main view, with the menu, the
 // toolbar of twelve buttons and the status bar of resource 182. It handles
-// Help > Context and the close request with its save prompt.
+// Help > Context, the close request with its save prompt, and the commands that
+// open the transfer, conflict-check and command-picker dialogs.
 #pragma once
 
 #include <string>
 
 #include "platform/ui/frame_window.h"
 
+#include "app/logic/project_records.h"
+
 class CVelmoraDoc;
+
+// The message of a Download refused because the gateway found by the last device
+// search forbids remote configuration (string 286).
+extern CString g_strNoRemoteMsg;
 
 namespace app {
 
@@ -33,6 +40,17 @@ public:
     std::string m_hIcon;  // icon of res/icons: the window's icon
 
     void OnHelpContents();
+
+    // The Tool commands: each opens another dialog, modal and without a parent.
+    void OnSerialConnection();
+    // Family 4: the device search, then the Ethernet upload; else the serial upload.
+    void OnUpload();
+    // As Upload, but a gateway that forbids remote configuration gets string 286.
+    void OnDownload();
+    // The Conflict Detection dialog; the command function list is released after it.
+    void OnConflictDetection();
+    // A user-defined command on a general-mode subnet of family 2; else the picker.
+    void OnAddCommand();
 
 protected:
     // Sets the window's size; false when the framework's preparation fails.

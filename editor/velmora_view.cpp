@@ -5,6 +5,7 @@
 #include "editor/logic/project_defaults.h"
 #include "gateway/ethernet_config.h"
 #include "gateway/serial_ports.h"
+#include "gateway/stakeout.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/data_exchange.h"
@@ -235,6 +236,12 @@ void CVelmoraView::OnUpdatePasteNode(CommandState& state)
 void CVelmoraView::OnEthernetConnection()
 {
     CEthernetConfig dialog;
+    dialog.DoModal();
+}
+
+void CVelmoraView::OnDebug()
+{
+    CStakeout dialog;
     dialog.DoModal();
 }
 

@@ -199,6 +199,17 @@ private:
     // Add Node on the selected item; false when no node was added.
     bool AddNodeToSelectedSubnet();
     void DeleteCommandItem(HTREEITEM item);
+
+    // --- User-defined frame commands of a subnet in general mode ---
+public:
+    // Add Command on a node of a general-mode subnet: a new frame command for the node
+    // of the context menu's item or of the selection, then the frame editor on it.
+    void AddGeneralCommand();
+
+private:
+    // Runs the frame editor on the frame of command k (1-based) of subnet s under
+    // `caption`; OK stores the edited frame back into the command.
+    void EditCommandFrame(int s, int k, const CString& caption);
 };
 
 struct CVelmoraView::ItemInfo {

@@ -127,12 +127,13 @@ TEST_F(MainFrameTest, ClosingWithChangesShowsTheSavePromptWhichDecides)
     EXPECT_TRUE(host.FrameWasClosed());
 }
 
-TEST_F(MainFrameTest, ToolCommandsWithoutAHandlerAreGreyed)
+TEST_F(MainFrameTest, CommandsWithoutAHandlerAreGreyed)
 {
-    // The transfer and check dialogs are opened by handlers of their own; until a
-    // target handles a command, its menu item and button are disabled.
+    // Until a target handles a command, its menu item and button are disabled; the
+    // main window handles the Tool commands itself.
     Make();
-    EXPECT_FALSE(frame.QueryCommand(res::cmd::Download).enabled);
+    EXPECT_FALSE(frame.QueryCommand(res::cmd::EditUndo).enabled);
+    EXPECT_TRUE(frame.QueryCommand(res::cmd::Download).enabled);
     EXPECT_TRUE(frame.QueryCommand(res::cmd::HelpContents).enabled);
     EXPECT_TRUE(frame.QueryCommand(ui::ID_APP_EXIT).enabled);
 }

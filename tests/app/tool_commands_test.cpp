@@ -1,0 +1,276 @@
+// The main window's Tool commands and Add Command routed through the running program:
+// which dialog each opens for the gateway family, the device search before the
+// Ethernet transfers, the refusal of Download while the found gateway forbids remote
+// configuration, the release of the command function list after the conflict check,
+// and Add Command choosing a user-defined command or the command picker.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/d_device.h"
+#include "app/logic/runtime_state.h"
+#include "app/main_frame.h"
+#include "app/velmora_app.h"
+#include "editor/velmora_view.h"
+#include "gateway/logic/search_datagram.h"
+#include "platform/sys/settings.h"
+#include "platform/ui/dialog.h"
+#include "platform/ui/focus_manager.h"
+#include "platform/ui/frame_window.h"
+#include "platform/ui/report_list.h"
+#include "res/menu_182.h"
+#include "res/string_table.h"
+#include "tests/io/serial_pty.h"
+#include "tests/support/scripted_host.h"
+#include "tests/support/simulated_ethernet_gateway.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace ui = platform::ui;
+
+// Templates of the dialogs the commands open.
+constexpr unsigned kSerialConnection = 151;
+constexpr unsigned kSerialUpload = 162;
+constexpr unsigned kSerialDownload = 149;
+constexpr unsigned kSearch = 188;
+constexpr unsigned kEthernetDownload = 189;
+constexpr unsigned kEthernetUpload = 190;
+constexpr unsigned kConflictDetection = 145;
+constexpr unsigned kCommandPicker = 143;
+constexpr unsigned kFrameEditor = 191;
+
+const std::string kNoRemote = "Remote configuration is forbidden; Please check the local dial switch state!";
+
+class ToolCommandsTest : public ::testing::Test {
+protected:
+    ToolCommandsTest()
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("velmora-tools-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+        ::setenv("LANGUAGE", "en_GB", 1);
+        platform::Settings::ResetInstance();
+        ResetRuntimeState();
+        ui::FocusManager::Reset();
+        res::SetLanguage(res::Language::English);
+        platform::Settings& settings = platform::Settings::Instance();
+        gateway.PointSettingsHere(settings);
+        settings.SetInt("Ethernet", "SearchTimeoutMs", 150);
+    }
+    ~ToolCommandsTest() override
+    {
+        host.VerifyAllUsed();
+        theApp.ExitInstance();
+        ui::FocusManager::Reset();
+        ResetRuntimeState();
+        ::unsetenv("LANGUAGE");
+        platform::Settings::ResetInstance();
+        fs::remove_all(dir);
+    }
+
+    // The program after its start (model KT-712), with a new project of `family`; the
+    // pseudo-terminal is the chosen and confirmed serial port.
+    void Start(int family)
+    {
+        host.ExpectDialog(app::CDDevice::IDD).Then([](ui::Dialog& d) { d.Click(ui::IDOK); });
+        ASSERT_TRUE(theApp.InitInstance());
+        frame = theApp.GetMainWnd();
+        ASSERT_NE(frame, nullptr);
+        view = dynamic_cast<editor::CVelmoraView*>(frame->GetActiveView());
+        ASSERT_NE(view, nullptr);
+        SetFamily(family);
+        ASSERT_TRUE(pty.Ok());
+        g_arrPortNames = {pty.Path()};
+        g_nPortIndex = 0;
+        g_bSerialConfigured = true;
+    }
+    void SetFamily(int family)
+    {
+        g_nFieldbusType = family;
+        view->ResetConfig();
+        view->FillTree();
+    }
+    void Route(unsigned command) { ASSERT_TRUE(frame->RouteCommand(command)); }
+    void ExpectCancelled(unsigned dialog) { host.ExpectDialog(dialog).EndWith(ui::IDCANCEL); }
+    // The device search ends with Login without searching.
+    void ExpectSearchLogin() { host.ExpectDialog(kSearch).EndWith(ui::IDOK); }
+
+    std::vector<unsigned> DialogsShown() const
+    {
+        std::vector<unsigned> ids;
+        for (const auto& e : host.Events())
+            if (e.kind == testsupport::ScriptedHost::Event::Kind::Dialog && e.type != app::CDDevice::IDD)
+                ids.push_back(e.type);
+        return ids;
+    }
+
+    fs::path dir;
+    testsupport::SimulatedEthernetGateway gateway;
+    testsupport::ScriptedHost host;
+    serial_test::PtyPair pty;
+    ui::FrameWindow* frame = nullptr;
+    editor::CVelmoraView* view = nullptr;
+};
+
+TEST_F(ToolCommandsTest, SerialConnectionOpensItsDialog)
+{
+    Start(2);
+    ExpectCancelled(kSerialConnection);
+    Route(res::cmd::SerialConnection);
+}
+
+// The command, the family and the dialogs opened in order (each cancelled, a search
+// ended with Login), with remote configuration allowed.
+struct TransferCase {
+    unsigned command;
+    int family;
+    std::vector<unsigned> dialogs;
+};
+class TransferCommand : public ToolCommandsTest, public ::testing::WithParamInterface<TransferCase> {};
+
+TEST_P(TransferCommand, OpensTheDialogsOfTheFamily)
+{
+    Start(GetParam().family);
+    // A new project is complete enough for the serial download to open.
+    for (unsigned id : GetParam().dialogs) {
+        if (id == kSearch)
+            ExpectSearchLogin();
+        else
+            ExpectCancelled(id);
+    }
+    Route(GetParam().command);
+    EXPECT_EQ(DialogsShown(), GetParam().dialogs);
+    EXPECT_TRUE(host.MessageTexts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByFamily, TransferCommand,
+    ::testing::Values(TransferCase{res::cmd::Upload, 2, {kSerialUpload}},
+                      TransferCase{res::cmd::Upload, 0, {kSerialUpload}},
+                      TransferCase{res::cmd::Upload, 4, {kSearch, kEthernetUpload}},
+                      TransferCase{res::cmd::Download, 2, {kSerialDownload}},
+                      TransferCase{res::cmd::Download, 4, {kSearch, kEthernetDownload}}));
+
+TEST_F(ToolCommandsTest, CancelledSearchOpensNothingFurtherAndShowsNoMessage)
+{
+    Start(4);
+    for (unsigned command : {res::cmd::Upload, res::cmd::Download}) {
+        ExpectCancelled(kSearch);
+        Route(command);
+    }
+    g_bRemoteCfgAllowed = false;  // a forbidding gateway is not told of without a search
+    ExpectCancelled(kSearch);
+    Route(res::cmd::Download);
+    EXPECT_EQ(DialogsShown(), (std::vector<unsigned>{kSearch, kSearch, kSearch}));
+    EXPECT_TRUE(host.MessageTexts().empty());
+}
+
+TEST_F(ToolCommandsTest, EthernetDownloadToAForbiddingGatewayShowsString286)
+{
+    Start(4);
+    g_bRemoteCfgAllowed = false;
+    ExpectSearchLogin();
+    host.ExpectMessageBox(kNoRemote).Buttons(ui::MB_OK);
+    Route(res::cmd::Download);
+    EXPECT_EQ(g_strNoRemoteMsg, kNoRemote);
+    EXPECT_EQ(DialogsShown(), (std::vector<unsigned>{kSearch}));
+}
+
+// A search that finds a forbidding gateway refuses every later Download, serial ones
+// too, until a search finds one that allows it; Upload goes on.
+TEST_F(ToolCommandsTest, ForbiddingGatewayFoundBeforeASerialDownloadRefusesIt)
+{
+    Start(4);
+    SearchReply reply;
+    reply.ip = {127, 0, 0, 1};
+    reply.remoteConfig = 0;
+    const auto datagram = MakeSearchReply(reply);
+    gateway.AnswerSearch({{testsupport::SimulatedEthernetGateway::Bytes(datagram.begin(), datagram.end())}});
+    host.ExpectDialog(kSearch).Then([&](ui::Dialog& d) {
+        // The reply may come after the receive time-out of a tick; a later tick takes it.
+        for (int tick = 0; tick < 5 && d.GetReportList(2001).GetItemCount() == 0; ++tick)
+            host.FireTimers();
+        ASSERT_EQ(d.GetReportList(2001).GetItemCount(), 1);
+        ASSERT_TRUE(d.GetReportList(2001).PersonClick(0, 2));
+        d.Click(ui::IDOK);
+    });
+    ExpectCancelled(kEthernetUpload);
+    Route(res::cmd::Upload);
+    EXPECT_FALSE(g_bRemoteCfgAllowed);
+
+    SetFamily(2);  // a project of family 2
+    host.ExpectMessageBox(kNoRemote).Buttons(ui::MB_OK);
+    Route(res::cmd::Download);
+    ExpectCancelled(kSerialUpload);
+    Route(res::cmd::Upload);
+    EXPECT_EQ(DialogsShown(), (std::vector<unsigned>{kSearch, kEthernetUpload, kSerialUpload}));
+}
+
+TEST_F(ToolCommandsTest, ConflictDetectionReleasesTheFunctionListAfterwards)
+{
+    Start(2);
+    CONFIG& c = view->m_config[0];
+    c.nodes[0] = {"1", "Node -1"};
+    c.nNodes = 1;
+    c.commands[0].nodeIndex = 1;
+    c.commands[0].functionCode = "3";
+    c.nCommands = 1;
+    host.ExpectDialog(kConflictDetection).Then([](ui::Dialog& d) {
+        EXPECT_FALSE(g_pCmdFunc.empty());
+        d.EndDialog(ui::IDCANCEL);  // the close box
+    });
+    Route(res::cmd::ConflictDetection);
+    EXPECT_TRUE(g_pCmdFunc.empty());
+    EXPECT_EQ(g_pCmdFunc.capacity(), 0u);
+}
+
+// Add Command (menu and context menu) on a node of subnet 1: the frame editor of a
+// new user-defined command for family 2 in "User Config", else the command picker.
+struct AddCase {
+    unsigned command;
+    int family;
+    bool userConfig;
+    unsigned dialog;
+};
+class AddCommand : public ToolCommandsTest, public ::testing::WithParamInterface<AddCase> {};
+
+TEST_P(AddCommand, ChoosesAUserDefinedCommandOrThePicker)
+{
+    Start(2);
+    CONFIG& c = view->m_config[0];
+    if (GetParam().userConfig)
+        c.protocol = view->m_strUserConfig;
+    c.nodes[0] = {"5", "Node -5"};
+    c.nNodes = 1;
+    view->FillTree();
+    const ui::HTREEITEM subnet = view->m_hSubnetItem[0];
+    ASSERT_NE(subnet, ui::TVI_NULL);
+    view->m_tree->SelectItem(view->m_tree->Children(subnet).at(0));
+    ASSERT_EQ(g_nCurSubnet, 0);
+    g_nFieldbusType = GetParam().family;  // the same tree under another family
+
+    ExpectCancelled(GetParam().dialog);
+    Route(GetParam().command);
+    const bool added = GetParam().dialog == kFrameEditor;
+    EXPECT_EQ(c.nCommands, added ? 1 : 0);
+    if (added) {
+        EXPECT_EQ(c.commands[0].functionCode, "101");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByFamilyAndProtocol, AddCommand,
+    ::testing::Values(AddCase{res::cmd::AddCommand, 2, true, kFrameEditor},
+                      AddCase{res::cmd::TreeAddCommand, 2, true, kFrameEditor},
+                      AddCase{res::cmd::AddCommand, 2, false, kCommandPicker},
+                      AddCase{res::cmd::TreeAddCommand, 2, false, kCommandPicker},
+                      AddCase{res::cmd::AddCommand, 0, true, kCommandPicker},
+                      AddCase{res::cmd::AddCommand, 4, false, kCommandPicker}));
+
+}  // namespace
