@@ -42,6 +42,7 @@ constexpr unsigned kEthernetUpload = 190;
 constexpr unsigned kConflictDetection = 145;
 constexpr unsigned kCommandPicker = 143;
 constexpr unsigned kFrameEditor = 191;
+constexpr unsigned kDebugMonitor = 184;
 
 const std::string kNoRemote = "Remote configuration is forbidden; Please check the local dial switch state!";
 
@@ -123,6 +124,15 @@ TEST_F(ToolCommandsTest, SerialConnectionOpensItsDialog)
     Start(2);
     ExpectCancelled(kSerialConnection);
     Route(res::cmd::SerialConnection);
+}
+
+// Tool > Debug is the view's: the debug monitor, here on the serial line of family 3.
+TEST_F(ToolCommandsTest, DebugOpensTheMonitor)
+{
+    Start(3);
+    ExpectCancelled(kDebugMonitor);
+    ASSERT_TRUE(frame->ChooseMenuCommand(res::cmd::Debug));
+    EXPECT_EQ(DialogsShown(), (std::vector<unsigned>{kDebugMonitor}));
 }
 
 // The command, the family and the dialogs opened in order (each cancelled, a search
