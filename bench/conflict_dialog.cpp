@@ -8,6 +8,7 @@
 
 #include "analysis/d_test.h"
 #include "app/logic/runtime_state.h"
+#include "bench/largest_project.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/check_list_box.h"
 #include "platform/ui/dialog.h"
@@ -55,24 +56,10 @@ std::unique_ptr<editor::CVelmoraView> LargestProject()
 {
     ResetRuntimeState();
     res::SetLanguage(res::Language::English);
-    g_nFieldbusType = 2;
-    g_nDeviceModel = 1;
+    bench::SelectLargestModel();
     auto view = std::make_unique<editor::CVelmoraView>();
     view->ResetConfig();
-    // The largest counts Modbus allows: 2000 coils or inputs, 125 registers read,
-    // 1968 coils and 123 registers written.
-    static const char* const kKinds[][2] = {{"1", "2000"}, {"3", "125"}, {"15", "1968"}, {"16", "123"}};
-    for (CONFIG& c : view->m_config) {
-        c.nCommands = kMaxCommands;
-        for (int k = 0; k < kMaxCommands; ++k) {
-            INSTRUCTION& cmd = c.commands[static_cast<std::size_t>(k)];
-            const auto& kind = kKinds[k % 4];
-            cmd.functionCode = kind[0];
-            cmd.count = kind[1];
-            cmd.mapAddress = k % 4 < 2 ? "0100" : "4100";
-            cmd.mapBit = "3";
-        }
-    }
+    bench::FillLargestCommands(view->m_config);
     return view;
 }
 

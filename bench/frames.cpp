@@ -6,25 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/runtime_state.h"
-#include "editor/logic/project_defaults.h"
-#include "editor/logic/view_labels.h"
+#include "bench/largest_project.h"
 #include "gateway/logic/ethernet_image.h"
 #include "gateway/logic/request_frames.h"
 
 namespace {
 
-struct LargestProject {
-    ViewLabels labels;
-    SubnetConfigs configs;
-    FIELDBUS fieldbus;
-
+// The largest project with 48 nodes and 48 commands of 125 registers in every subnet.
+struct LargestProject : bench::LargestProject {
     LargestProject()
     {
-        g_nFieldbusType = 2;
-        g_nDeviceModel = 1;
-        labels.Load();
-        ResetConfig(labels, configs, fieldbus);
         for (CONFIG& c : configs) {
             c.nNodes = kMaxNodes;
             c.nCommands = kMaxCommands;

@@ -6,38 +6,13 @@
 #include <memory>
 
 #include "analysis/logic/occupancy_maps.h"
-#include "app/logic/runtime_state.h"
-#include "editor/logic/project_defaults.h"
-#include "editor/logic/view_labels.h"
+#include "bench/largest_project.h"
 
 namespace {
 
-struct LargestCommands {
-    ViewLabels labels;
-    SubnetConfigs configs;
-    FIELDBUS fieldbus;
-
-    LargestCommands()
-    {
-        g_nFieldbusType = 2;
-        g_nDeviceModel = 1;
-        labels.Load();
-        ResetConfig(labels, configs, fieldbus);
-        // The largest counts Modbus allows: 2000 coils or inputs, 125 registers read,
-        // 1968 coils and 123 registers written.
-        static const char* const kKinds[][2] = {{"1", "2000"}, {"3", "125"}, {"15", "1968"}, {"16", "123"}};
-        for (CONFIG& c : configs) {
-            c.nCommands = kMaxCommands;
-            for (int k = 0; k < kMaxCommands; ++k) {
-                INSTRUCTION& cmd = c.commands[static_cast<std::size_t>(k)];
-                const auto& kind = kKinds[k % 4];
-                cmd.functionCode = kind[0];
-                cmd.count = kind[1];
-                cmd.mapAddress = k % 4 < 2 ? "0100" : "4100";
-                cmd.mapBit = "3";
-            }
-        }
-    }
+// The largest project with 4 x 48 commands of the largest counts.
+struct LargestCommands : bench::LargestProject {
+    LargestCommands() { bench::FillLargestCommands(configs); }
 };
 
 void BM_BuildOccupancy(benchmark::State& state)
