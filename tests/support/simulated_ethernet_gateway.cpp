@@ -26,8 +26,6 @@ constexpr std::uint32_t kLongestPacket = 65536;
 
 SimulatedEthernetGateway::SimulatedEthernetGateway()
 {
-    if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0)
-        m_wake[0] = m_wake[1] = -1;
     if (m_listener.Listen(Endpoint::Loopback(0)).Ok())
         m_configPort = m_listener.LocalEndpoint().port;
     if (m_udp.Create().Ok() && m_udp.Bind(Endpoint::Loopback(0)).Ok())
@@ -40,28 +38,11 @@ SimulatedEthernetGateway::SimulatedEthernetGateway()
 SimulatedEthernetGateway::~SimulatedEthernetGateway()
 {
     Stop();
-    for (int fd : m_wake)
-        if (fd >= 0)
-            ::close(fd);
 }
 
 void SimulatedEthernetGateway::Stop()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    Wake();
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-void SimulatedEthernetGateway::Wake()
-{
-    const std::uint8_t one = 1;
-    if (m_wake[1] >= 0) {
-        [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &one, 1);
-    }
+    m_wake.StopThread(m_mutex, m_stop, m_thread);
 }
 
 void SimulatedEthernetGateway::PointSettingsHere(platform::Settings& settings) const
@@ -137,7 +118,7 @@ void SimulatedEthernetGateway::SendDatagram(Bytes bytes, const Endpoint& to)
         std::lock_guard lock(m_mutex);
         m_toSend.emplace_back(std::move(bytes), to);
     }
-    Wake();
+    m_wake.Wake();
 }
 
 void SimulatedEthernetGateway::Run()
@@ -155,16 +136,13 @@ void SimulatedEthernetGateway::Run()
                 wait = left > 0 ? static_cast<int>(left) : 0;
             }
         }
-        std::vector<pollfd> fds = {{m_wake[0], POLLIN, 0}, {m_listener.Fd(), POLLIN, 0}, {m_udp.Fd(), POLLIN, 0}};
+        std::vector<pollfd> fds = {{m_wake.ReadFd(), POLLIN, 0}, {m_listener.Fd(), POLLIN, 0}, {m_udp.Fd(), POLLIN, 0}};
         for (const auto& link : m_links)
             fds.push_back({link->socket.Fd(), POLLIN, 0});
         if (::poll(fds.data(), fds.size(), wait) < 0 && errno != EINTR)
             return;
-        if (fds[0].revents) {
-            std::array<std::uint8_t, 64> drain;
-            while (::read(m_wake[0], drain.data(), drain.size()) > 0) {
-            }
-        }
+        if (fds[0].revents)
+            m_wake.Drain();
         std::vector<Link*> readable;
         for (std::size_t i = 0; i + 3 < fds.size(); ++i)
             if (fds[3 + i].revents)

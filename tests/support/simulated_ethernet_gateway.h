@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/wake_pipe.h"
+
 #include "platform/net/tcp_socket.h"
 #include "platform/net/udp_socket.h"
 
@@ -106,14 +108,13 @@ private:
     void ReadConnection(Link& link);
     void ReadSearch();
     void SendDue(std::chrono::steady_clock::time_point now);
-    void Wake();
 
     platform::net::TcpListener m_listener;
     platform::net::UdpSocket m_udp;
     platform::net::UdpSocket m_otherUdp;
     std::uint16_t m_configPort = 0;
     std::uint16_t m_searchPort = 0;
-    int m_wake[2] = {-1, -1};
+    WakePipe m_wake;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;

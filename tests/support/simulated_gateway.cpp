@@ -36,36 +36,17 @@ void WriteAll(int fd, const std::vector<std::uint8_t>& bytes)
 
 SimulatedGateway::SimulatedGateway(int peerFd) : m_peer(peerFd)
 {
-    if (::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0)
-        m_wake[0] = m_wake[1] = -1;
     m_thread = std::thread([this] { Run(); });
 }
 
 SimulatedGateway::~SimulatedGateway()
 {
     Stop();
-    for (int fd : m_wake)
-        if (fd >= 0)
-            ::close(fd);
 }
 
 void SimulatedGateway::Stop()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_stop = true;
-    }
-    Wake();
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
-void SimulatedGateway::Wake()
-{
-    const std::uint8_t one = 1;
-    if (m_wake[1] >= 0) {
-        [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &one, 1);
-    }
+    m_wake.StopThread(m_mutex, m_stop, m_thread);
 }
 
 void SimulatedGateway::Answer(std::uint8_t command, Reply reply)
@@ -100,7 +81,7 @@ void SimulatedGateway::Send(Bytes bytes)
         std::lock_guard lock(m_mutex);
         m_due.push_back({Clock::now(), std::move(bytes)});
     }
-    Wake();
+    m_wake.Wake();
 }
 
 SimulatedGateway::Reply SimulatedGateway::Split(const Bytes& bytes, std::initializer_list<std::size_t> cuts, Ms gap)
@@ -192,16 +173,13 @@ void SimulatedGateway::Run()
                 timeout = static_cast<int>(kHangUpPause.count());
         }
 
-        pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {hungUp ? -1 : m_peer, POLLIN, 0}};
+        pollfd fds[2] = {{m_wake.ReadFd(), POLLIN, 0}, {hungUp ? -1 : m_peer, POLLIN, 0}};
         const int ready = ::poll(fds, 2, timeout);
         hungUp = false;
         if (ready < 0)
             continue;
-        if (fds[0].revents & POLLIN) {
-            std::uint8_t drain[64];
-            while (::read(m_wake[0], drain, sizeof drain) > 0) {
-            }
-        }
+        if (fds[0].revents & POLLIN)
+            m_wake.Drain();
         if (fds[1].revents & POLLIN) {
             std::uint8_t bytes[512];
             const ssize_t n = ::read(m_peer, bytes, sizeof bytes);

@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/wake_pipe.h"
+
 namespace testsupport {
 
 class SimulatedGateway {
@@ -81,10 +83,9 @@ private:
     void Run();
     void TakeFrames(std::chrono::steady_clock::time_point now);
     void Schedule(const Reply& reply, std::chrono::steady_clock::time_point from);
-    void Wake();
 
     int m_peer;
-    int m_wake[2] = {-1, -1};
+    WakePipe m_wake;
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_arrived;
     std::map<std::uint8_t, Reply> m_answers;
