@@ -23,10 +23,6 @@ constexpr unsigned kIdChangeProtocolQuestion = 484;
 constexpr unsigned kIdWarning = 485;
 constexpr long kValueCol = 1;
 constexpr int kEditorRightMargin = 14;  // pixels of the cell left uncovered on the right
-// Pixels of one base unit of the form's 8-point dialog font on the usual desktop (4
-// horizontal and 8 vertical dialog units make one), to turn pixels into dialog units.
-constexpr long kBaseUnitX = 6;
-constexpr long kBaseUnitY = 13;
 
 // Who lays a subnet out: the loss of focus shows the stored protocol again, a choice
 // in the list the chosen one; the two differ in a few rows and in the flags.
@@ -79,19 +75,21 @@ private:
 // The place of an editor laid over a grid cell, in the form's dialog units: the cell
 // in pixels as the grid draws it (its twips per pixel), one pixel in from its left
 // edge, as high as the row and narrower than the column by the margin, moved by the
-// grid's own place in the form.
+// grid's own place in the form. The edges are found in the form's pixels and turned
+// into dialog units with the base units of the form's font as drawn.
 Rect PlaceOverCell(const CMSFlexGrid& grid, long row, long col)
 {
+    const Window& form = grid.Owner();
     const long tx = grid.TwipsPerPixelX();
     const long ty = grid.TwipsPerPixelY();
-    const long left = grid.GetColPos(col) / tx + 1;
-    const long top = grid.GetRowPos(row) / ty;
-    const long width = grid.GetColWidth(col) / tx - kEditorRightMargin;
-    const long height = grid.GetRowHeight(row) / ty;
-    auto across = [](long pixels) { return static_cast<int>((pixels * 4 + kBaseUnitX / 2) / kBaseUnitX); };
-    auto down = [](long pixels) { return static_cast<int>((pixels * 8 + kBaseUnitY / 2) / kBaseUnitY); };
     const Rect& gridPlace = grid.Position();
-    return {gridPlace.x + across(left), gridPlace.y + down(top), across(width), down(height)};
+    const long left = form.DialogUnitsToPixelsX(gridPlace.x) + grid.GetColPos(col) / tx + 1;
+    const long top = form.DialogUnitsToPixelsY(gridPlace.y) + grid.GetRowPos(row) / ty;
+    const long right = left + grid.GetColWidth(col) / tx - kEditorRightMargin;
+    const long bottom = top + grid.GetRowHeight(row) / ty;
+    const int x = form.PixelsToDialogUnitsX(left);
+    const int y = form.PixelsToDialogUnitsY(top);
+    return {x, y, form.PixelsToDialogUnitsX(right) - x, form.PixelsToDialogUnitsY(bottom) - y};
 }
 
 uint32_t WhiteIf(bool white)

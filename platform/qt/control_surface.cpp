@@ -18,6 +18,9 @@ using platform::ui::WindowEvent;
 ControlSurface::ControlSurface(platform::ui::Window& window, QWidget* container, const DialogUnits& units)
     : QObject(container), m_window(window), m_container(container), m_units(units)
 {
+    // What the window computes in dialog units from pixels (an editor laid over a
+    // grid cell) comes out where its controls are drawn.
+    window.SetDialogBaseUnits(units.BaseX(), units.BaseY());
     for (const auto& control : window.Controls())
         AddWidget(*control);
     m_token = window.Subscribe([this](platform::ui::Window&, const WindowEvent& event) {

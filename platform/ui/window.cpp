@@ -186,6 +186,27 @@ void Window::EnableWindow(bool enable)
     NotifyObservers({WindowChange::Enabled});
 }
 
+namespace {
+// a * b / c rounded to the nearest integer, halves away from zero (c > 0).
+int MulDivRound(long a, long b, long c)
+{
+    const long long n = static_cast<long long>(a) * b;
+    const long long half = c / 2;
+    return static_cast<int>(n >= 0 ? (n + half) / c : (n - half) / c);
+}
+}  // namespace
+
+void Window::SetDialogBaseUnits(int x, int y)
+{
+    m_baseUnitX = std::max(1, x);
+    m_baseUnitY = std::max(1, y);
+}
+
+int Window::PixelsToDialogUnitsX(long pixels) const { return MulDivRound(pixels, 4, m_baseUnitX); }
+int Window::PixelsToDialogUnitsY(long pixels) const { return MulDivRound(pixels, 8, m_baseUnitY); }
+int Window::DialogUnitsToPixelsX(long units) const { return MulDivRound(units, m_baseUnitX, 4); }
+int Window::DialogUnitsToPixelsY(long units) const { return MulDivRound(units, m_baseUnitY, 8); }
+
 void Window::MapNotify(int id, int code, std::function<void(const Notification&)> handler)
 {
     m_notify[{id, code}] = std::move(handler);

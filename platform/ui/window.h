@@ -61,6 +61,10 @@ struct WindowEvent {
 using ControlFactory = std::function<std::unique_ptr<Control>(Window&, const res::ControlTemplate&)>;
 void RegisterControlFactory(ControlKind kind, ControlFactory factory);
 
+// Pixels of a dialog base unit before the host measures the window's font.
+inline constexpr int kDefaultDialogBaseUnitX = 6;
+inline constexpr int kDefaultDialogBaseUnitY = 13;
+
 class Window : public CommandTarget {
 public:
     // templateId 0: a window without a template (the main window).
@@ -131,6 +135,20 @@ public:
     void Show(bool show = true);
     bool IsEnabled() const { return m_enabled; }
     void EnableWindow(bool enable = true);
+
+    // --- Dialog units -----------------------------------------------------------
+    // Pixels of one dialog base unit across and down as the window is drawn, from its
+    // dialog font (4 horizontal and 8 vertical dialog units make one base unit). The
+    // host sets them when it lays the window out from its template; until then 6 by
+    // 13, an 8-point font on a 96-dpi desktop. Values below 1 count as 1.
+    void SetDialogBaseUnits(int x, int y);
+    int DialogBaseUnitX() const { return m_baseUnitX; }
+    int DialogBaseUnitY() const { return m_baseUnitY; }
+    // Pixels of this window to its dialog units and back, rounded to the nearest.
+    int PixelsToDialogUnitsX(long pixels) const;
+    int PixelsToDialogUnitsY(long pixels) const;
+    int DialogUnitsToPixelsX(long units) const;
+    int DialogUnitsToPixelsY(long units) const;
 
     // --- Notifications ------------------------------------------------------
     template <class D>
@@ -229,6 +247,8 @@ private:
     std::optional<Rect> m_screenPlacement;
     bool m_visible = false;
     bool m_enabled = true;
+    int m_baseUnitX = kDefaultDialogBaseUnitX;
+    int m_baseUnitY = kDefaultDialogBaseUnitY;
     std::vector<std::unique_ptr<Control>> m_controls;
     std::map<std::pair<int, int>, std::function<void(const Notification&)>> m_notify;
     std::map<unsigned, unsigned> m_timers;  // id -> milliseconds

@@ -186,4 +186,44 @@ TEST_F(MainViewQtTest, TheInPlaceEditorsStartHidden)
     EXPECT_TRUE(surface->WidgetOf(editor::IDC_HELP_TEXT)->isVisible());
 }
 
+TEST_F(MainViewQtTest, TheInPlaceEditorsCoverTheClickedCellInTheFormsFont)
+{
+    // A dialog font wider and taller than the 8-point one of the usual desktop.
+    // The view is laid out anew in it (the widgets of the first layout go with it).
+    surface.reset();
+    qDeleteAll(container.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+    surface = std::make_unique<velmora::qt::ControlSurface>(*view, &container, velmora::qt::DialogUnits(8, 17));
+    QApplication::processEvents();
+    EXPECT_EQ(view->DialogBaseUnitX(), 8);
+    EXPECT_EQ(view->DialogBaseUnitY(), 17);
+    ClickItem(view->m_hSubnetItem[0]);
+    QTableView* table = GridView().View();
+    // The cell as drawn, in the view's pixels; an editor lies one pixel in from its
+    // left edge, as wide as the column less 14 pixels and as high as the row.
+    auto cellRect = [&](int row) {
+        const QRect cell = table->visualRect(table->model()->index(row, 1));
+        return QRect(table->viewport()->mapTo(&container, cell.topLeft()), cell.size());
+    };
+    auto expectOver = [&](QWidget* editor, int row, bool rowHigh) {
+        const QRect cell = cellRect(row);
+        const QRect place = editor->geometry();
+        EXPECT_NEAR(place.left(), cell.left() + 1, 2) << "row " << row;
+        EXPECT_NEAR(place.right(), cell.right() + 1 - 14, 2) << "row " << row;
+        EXPECT_NEAR(place.top(), cell.top(), 2) << "row " << row;
+        if (rowHigh) {
+            EXPECT_NEAR(place.bottom(), cell.bottom(), 2) << "row " << row;
+        }
+    };
+
+    velmora::qt::testing::ClickAt(table->viewport(), table->visualRect(table->model()->index(1, 1)).center());
+    QWidget* combo = surface->WidgetOf(editor::IDC_COMBO);
+    ASSERT_TRUE(combo->isVisible());
+    expectOver(combo, 1, false);  // a drop-down list is as high as its own field
+
+    velmora::qt::testing::ClickAt(table->viewport(), table->visualRect(table->model()->index(7, 1)).center());
+    QWidget* edit = surface->WidgetOf(editor::IDC_EDIT);
+    ASSERT_TRUE(edit->isVisible());
+    expectOver(edit, 7, true);
+}
+
 }  // namespace
