@@ -19,6 +19,7 @@
 #include "platform/ui/frame_window.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/temp_settings.h"
 
 namespace {
 
@@ -30,13 +31,7 @@ class Startup : public ::testing::Test {
 protected:
     Startup()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / (std::string("velmora-startup-") + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
         setenv("LANGUAGE", "en_GB", 1);
-        platform::Settings::ResetInstance();
         ResetRuntimeState();
         res::SetLanguage(res::Language::English);
     }
@@ -46,8 +41,6 @@ protected:
         ResetRuntimeState();
         res::SetLanguage(res::Language::English);
         unsetenv("LANGUAGE");
-        platform::Settings::ResetInstance();
-        fs::remove_all(dir);
     }
 
     void ChooseModel(int index)
@@ -67,7 +60,7 @@ protected:
         return texts;
     }
 
-    fs::path dir;
+    testsupport::TempSettings tempSettings{"velmora-startup"};
     ScriptedHost host;
     std::unique_ptr<CVelmoraApp> app = std::make_unique<CVelmoraApp>();
 };
@@ -176,7 +169,7 @@ TEST_F(Startup, RecentFileListIsReadFromProfile)
 // family is the file's.
 TEST_F(Startup, ProjectFileOnCommandLineIsOpenedAfterModelChoice)
 {
-    const std::string path = (dir / "project.chg").string();
+    const std::string path = (tempSettings.Dir() / "project.chg").string();
     ChooseModel(0);
     ASSERT_TRUE(app->InitInstance());
     g_nFieldbusType = 4;  // a project of another family than the model choice sets
@@ -204,7 +197,7 @@ TEST_F(Startup, ProjectFileOnCommandLineIsOpenedAfterModelChoice)
 
 TEST_F(Startup, RefusedProjectFileEndsStartWithMessageAndExitCodeOne)
 {
-    const std::string path = (dir / "broken.chg").string();
+    const std::string path = (tempSettings.Dir() / "broken.chg").string();
     std::ofstream(path) << "not a project";
     app->SetCommandLine({"--", path});
     ChooseModel(0);

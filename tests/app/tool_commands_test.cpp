@@ -26,10 +26,10 @@
 #include "tests/io/serial_pty.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/simulated_ethernet_gateway.h"
+#include "tests/support/temp_settings.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace ui = platform::ui;
 
 // Templates of the dialogs the commands open.
@@ -50,13 +50,7 @@ class ToolCommandsTest : public ::testing::Test {
 protected:
     ToolCommandsTest()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("velmora-tools-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
         ::setenv("LANGUAGE", "en_GB", 1);
-        platform::Settings::ResetInstance();
         ResetRuntimeState();
         ui::FocusManager::Reset();
         res::SetLanguage(res::Language::English);
@@ -71,8 +65,6 @@ protected:
         ui::FocusManager::Reset();
         ResetRuntimeState();
         ::unsetenv("LANGUAGE");
-        platform::Settings::ResetInstance();
-        fs::remove_all(dir);
     }
 
     // The program after its start (model KT-712), with a new project of `family`; the
@@ -111,7 +103,7 @@ protected:
         return ids;
     }
 
-    fs::path dir;
+    testsupport::TempSettings tempSettings{"velmora-tools"};
     testsupport::SimulatedEthernetGateway gateway;
     testsupport::ScriptedHost host;
     serial_test::PtyPair pty;

@@ -19,6 +19,7 @@
 #include "platform/ui/menu.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/temp_settings.h"
 
 namespace treeops {
 
@@ -30,10 +31,6 @@ class TreeOpsTest : public ::testing::Test {
 protected:
     TreeOpsTest()
     {
-        const auto home = std::filesystem::temp_directory_path() / "velmora-tree-ops-test";
-        std::filesystem::create_directories(home);
-        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-        platform::Settings::ResetInstance();
         ResetRuntimeState();
         platform::ui::FocusManager::Reset();
         res::SetLanguage(res::Language::English);
@@ -112,6 +109,7 @@ protected:
 
     bool Enabled(unsigned id) { return frame.QueryCommand(id).enabled; }
 
+    testsupport::TempSettings tempSettings{"velmora-tree-ops"};
     testsupport::ScriptedHost host;
     platform::ui::FrameWindow frame;
     std::unique_ptr<CVelmoraView> view;

@@ -18,6 +18,7 @@
 #include "res/accelerator_table.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/temp_settings.h"
 
 namespace {
 
@@ -28,10 +29,6 @@ class ViewTest : public ::testing::Test {
 protected:
     ViewTest()
     {
-        configHome = std::filesystem::temp_directory_path() / "velmora-view-test";
-        std::filesystem::create_directories(configHome);
-        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        platform::Settings::ResetInstance();
         ResetRuntimeState();
         FocusManager::Reset();
         res::SetLanguage(res::Language::English);
@@ -106,7 +103,7 @@ protected:
 
     bool Enabled(unsigned id) { return frame.QueryCommand(id).enabled; }
 
-    std::filesystem::path configHome;
+    testsupport::TempSettings tempSettings{"velmora-view"};
     testsupport::ScriptedHost host;
     FrameWindow frame;
     std::unique_ptr<CVelmoraView> view;

@@ -21,6 +21,7 @@
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/simulated_ethernet_gateway.h"
+#include "tests/support/temp_settings.h"
 
 namespace {
 
@@ -52,10 +53,6 @@ class EthernetTransferTest : public ::testing::Test {
 protected:
     EthernetTransferTest()
     {
-        configHome = std::filesystem::temp_directory_path() / "velmora-transfer-test";
-        std::filesystem::create_directories(configHome);
-        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        platform::Settings::ResetInstance();
         ResetRuntimeState();
         ui::FocusManager::Reset();
         res::SetLanguage(res::Language::English);
@@ -92,7 +89,6 @@ protected:
         view.reset();
         ui::FocusManager::Reset();
         ResetRuntimeState();
-        platform::Settings::ResetInstance();
     }
 
     template <class D>
@@ -121,7 +117,7 @@ protected:
         return texts;
     }
 
-    std::filesystem::path configHome;
+    testsupport::TempSettings tempSettings{"velmora-ethernet-transfer"};
     SimulatedEthernetGateway gateway;
     testsupport::ScriptedHost host;
     ui::FrameWindow frame;

@@ -17,6 +17,7 @@
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/simulated_ethernet_gateway.h"
+#include "tests/support/temp_settings.h"
 
 namespace {
 
@@ -58,10 +59,6 @@ class SearchDialogTest : public ::testing::Test {
 protected:
     SearchDialogTest()
     {
-        configHome = std::filesystem::temp_directory_path() / "velmora-search-test";
-        std::filesystem::create_directories(configHome);
-        setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-        platform::Settings::ResetInstance();
         ResetRuntimeState();
         res::SetLanguage(res::Language::English);
         platform::Settings& settings = platform::Settings::Instance();
@@ -74,7 +71,6 @@ protected:
     {
         host.VerifyAllUsed();
         ResetRuntimeState();
-        platform::Settings::ResetInstance();
     }
     void SetSearchTimeout(int ms) { platform::Settings::Instance().SetInt("Ethernet", "SearchTimeoutMs", ms); }
 
@@ -92,7 +88,7 @@ protected:
     }
     std::size_t Queries() const { return gateway.Datagrams().size(); }
 
-    std::filesystem::path configHome;
+    testsupport::TempSettings tempSettings{"velmora-search"};
     SimulatedEthernetGateway gateway;
     testsupport::ScriptedHost host;
 };

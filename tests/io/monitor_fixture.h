@@ -18,6 +18,7 @@
 #include "platform/ui/report_list.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
+#include "tests/support/temp_settings.h"
 
 namespace monitor_test {
 
@@ -40,13 +41,6 @@ class MonitorTest : public ::testing::Test {
 protected:
     MonitorTest()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / ("velmora-monitor-" + std::to_string(::getpid()) + "-" +
-                                                        info->test_suite_name() + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-        platform::Settings::ResetInstance();
         ResetRuntimeState();
         platform::ui::FocusManager::Reset();
         res::SetLanguage(res::Language::English);
@@ -57,12 +51,11 @@ protected:
         host.VerifyAllUsed();
         platform::ui::FocusManager::Reset();
         ResetRuntimeState();
-        platform::Settings::ResetInstance();
         res::SetLanguage(res::Language::English);
-        std::filesystem::remove_all(dir);
     }
 
-    std::filesystem::path dir;
+    testsupport::TempSettings tempSettings{"velmora-monitor"};
+    const std::filesystem::path& dir = tempSettings.Dir();
     testsupport::ScriptedHost host;
     TestClock clock;
 };

@@ -23,6 +23,7 @@
 #include "tests/io/serial_pty.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/simulated_gateway.h"
+#include "tests/support/temp_settings.h"
 
 namespace serial_test {
 
@@ -32,13 +33,6 @@ class SerialTransferTest : public ::testing::Test {
 protected:
     SerialTransferTest()
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("velmora-transfer-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-        platform::Settings::ResetInstance();
         ResetRuntimeState();
         platform::ui::FocusManager::Reset();
         res::SetLanguage(res::Language::English);
@@ -50,8 +44,6 @@ protected:
         docTemplate.CloseAll();
         platform::ui::FocusManager::Reset();
         ResetRuntimeState();
-        platform::Settings::ResetInstance();
-        std::filesystem::remove_all(dir);
     }
 
     // The program after its start with model `model` (1 KT-712, 2 KT-713) and family
@@ -111,7 +103,8 @@ protected:
         }
     }
 
-    std::filesystem::path dir;
+    testsupport::TempSettings tempSettings{"velmora-transfer"};
+    const std::filesystem::path& dir = tempSettings.Dir();
     PtyPair pty;
     testsupport::ScriptedHost host;
     testsupport::SimulatedGateway gateway{pty.Peer()};
