@@ -8,6 +8,7 @@
 #include "platform/ui/ui_constants.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
+#include "tests/support/dialog_fixture.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
@@ -25,29 +26,7 @@ std::vector<std::string> Entries(const ui::ComboBox& box)
     return texts;
 }
 
-class DConfigTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetRuntimeState();
-        res::SetLanguage(res::Language::English);
-    }
-    void TearDown() override
-    {
-        host.VerifyAllUsed();
-        ResetRuntimeState();
-        res::SetLanguage(res::Language::English);
-    }
-    // Runs the dialog; `drive` looks at it and ends it.
-    int Run(const std::function<void(ui::Dialog&)>& drive)
-    {
-        host.ExpectDialog(kDialog).Then(drive);
-        CDConfig dialog;
-        return dialog.DoModal();
-    }
-
-    testsupport::ScriptedHost host;
-};
+class DConfigTest : public testsupport::DialogFixture<CDConfig, kDialog> {};
 
 TEST_F(DConfigTest, ListsInFillOrderWithTheStoredEntriesSelected)
 {

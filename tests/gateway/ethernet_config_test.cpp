@@ -10,6 +10,7 @@
 #include "platform/ui/ip_address.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
+#include "tests/support/dialog_fixture.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
@@ -19,28 +20,7 @@ namespace ui = platform::ui;
 constexpr unsigned kDialog = 187;
 constexpr int kEnableSearch = 1043, kTarget = 2044;
 
-class EthernetConfigTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ResetRuntimeState();
-        res::SetLanguage(res::Language::English);
-    }
-    void TearDown() override
-    {
-        host.VerifyAllUsed();
-        ResetRuntimeState();
-        res::SetLanguage(res::Language::English);
-    }
-    int Run(const std::function<void(ui::Dialog&)>& drive)
-    {
-        host.ExpectDialog(kDialog).Then(drive);
-        CEthernetConfig dialog;
-        return dialog.DoModal();
-    }
-
-    testsupport::ScriptedHost host;
-};
+class EthernetConfigTest : public testsupport::DialogFixture<CEthernetConfig, kDialog> {};
 
 TEST_F(EthernetConfigTest, OpensWithTheSearchOnWhateverTheTargetHolds)
 {
