@@ -5,20 +5,12 @@
 #include "editor/logic/project_defaults.h"
 #include "editor/logic/tree_rules.h"
 #include "res/string_table.h"
+#include "tests/support/project_fixture.h"
 
 namespace {
 
-class TreeRulesTest : public ::testing::Test {
+class TreeRulesTest : public testsupport::ProjectFixture {
 protected:
-    void SetUp() override
-    {
-        ResetRuntimeState();
-        res::SetLanguage(res::Language::English);
-        labels.Load();
-        g_nFieldbusType = 2;
-        ResetConfig(labels, config, bus);
-    }
-    void TearDown() override { ResetRuntimeState(); }
 
     void AddNode(int s, const char* name)
     {
@@ -34,9 +26,8 @@ protected:
         ++c.nCommands;
     }
 
-    ViewLabels labels;
-    SubnetConfigs config;
-    FIELDBUS bus;
+    SubnetConfigs& config = configs;
+    FIELDBUS& bus = fieldbus;
 };
 
 struct RootsCase {
