@@ -9,6 +9,7 @@
 #include "editor/logic/project_defaults.h"
 #include "editor/logic/property_pages.h"
 #include "res/string_table.h"
+#include "tests/support/project_fixture.h"
 
 namespace {
 
@@ -36,16 +37,13 @@ std::string Dump(const std::vector<PageRow>& rows)
 
 #define EXPECT_ROWS(page, ...) EXPECT_EQ(Dump((page).rows), Dump(Rows({__VA_ARGS__})))
 
-class PropertyPagesTest : public ::testing::Test {
+class PropertyPagesTest : public testsupport::ProjectFixture {
 protected:
     void SetUp() override
     {
-        ResetRuntimeState();
-        res::SetLanguage(res::Language::English);
-        labels.Load();
-        NewProject(2);
+        ProjectFixture::SetUp();
+        ctx.family = 2;
     }
-    void TearDown() override { ResetRuntimeState(); }
 
     // The defaults of a new project, written while the family is `family`.
     void NewProject(int family)
@@ -55,9 +53,8 @@ protected:
         ctx.family = family;
     }
 
-    ViewLabels labels;
-    SubnetConfigs config;
-    FIELDBUS bus;
+    SubnetConfigs& config = configs;
+    FIELDBUS& bus = fieldbus;
     PageContext ctx;
 };
 
