@@ -25,10 +25,9 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/wake_pipe.h"
-
 #include "platform/net/tcp_socket.h"
 #include "platform/net/udp_socket.h"
+#include "tests/support/wake_pipe.h"
 
 namespace platform {
 class Settings;
