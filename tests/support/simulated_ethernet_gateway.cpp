@@ -10,6 +10,7 @@
 
 #include "gateway/logic/ethernet_packet.h"
 #include "platform/sys/settings.h"
+#include "tests/support/stop_thread.h"
 
 namespace testsupport {
 
@@ -42,7 +43,7 @@ SimulatedEthernetGateway::~SimulatedEthernetGateway()
 
 void SimulatedEthernetGateway::Stop()
 {
-    m_wake.StopThread(m_mutex, m_stop, m_thread);
+    StopThread(m_mutex, m_stop, m_wake, m_thread);
 }
 
 void SimulatedEthernetGateway::PointSettingsHere(platform::Settings& settings) const
@@ -118,7 +119,7 @@ void SimulatedEthernetGateway::SendDatagram(Bytes bytes, const Endpoint& to)
         std::lock_guard lock(m_mutex);
         m_toSend.emplace_back(std::move(bytes), to);
     }
-    m_wake.Wake();
+    m_wake.Raise();
 }
 
 void SimulatedEthernetGateway::Run()
@@ -136,13 +137,13 @@ void SimulatedEthernetGateway::Run()
                 wait = left > 0 ? static_cast<int>(left) : 0;
             }
         }
-        std::vector<pollfd> fds = {{m_wake.ReadFd(), POLLIN, 0}, {m_listener.Fd(), POLLIN, 0}, {m_udp.Fd(), POLLIN, 0}};
+        std::vector<pollfd> fds = {{m_wake.Fd(), POLLIN, 0}, {m_listener.Fd(), POLLIN, 0}, {m_udp.Fd(), POLLIN, 0}};
         for (const auto& link : m_links)
             fds.push_back({link->socket.Fd(), POLLIN, 0});
         if (::poll(fds.data(), fds.size(), wait) < 0 && errno != EINTR)
             return;
         if (fds[0].revents)
-            m_wake.Drain();
+            m_wake.Reset();
         std::vector<Link*> readable;
         for (std::size_t i = 0; i + 3 < fds.size(); ++i)
             if (fds[3 + i].revents)

@@ -25,9 +25,9 @@
 #include <thread>
 #include <vector>
 
+#include "platform/net/cancel_signal.h"
 #include "platform/net/tcp_socket.h"
 #include "platform/net/udp_socket.h"
-#include "tests/support/wake_pipe.h"
 
 namespace platform {
 class Settings;
@@ -113,7 +113,7 @@ private:
     platform::net::UdpSocket m_otherUdp;
     std::uint16_t m_configPort = 0;
     std::uint16_t m_searchPort = 0;
-    WakePipe m_wake;
+    mutable platform::net::CancelSignal m_wake;  // wakes the thread out of poll()
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_changed;

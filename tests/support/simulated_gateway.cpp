@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "gateway/logic/serial_frame.h"
+#include "tests/support/stop_thread.h"
 
 namespace testsupport {
 
@@ -46,7 +47,7 @@ SimulatedGateway::~SimulatedGateway()
 
 void SimulatedGateway::Stop()
 {
-    m_wake.StopThread(m_mutex, m_stop, m_thread);
+    StopThread(m_mutex, m_stop, m_wake, m_thread);
 }
 
 void SimulatedGateway::Answer(std::uint8_t command, Reply reply)
@@ -81,7 +82,7 @@ void SimulatedGateway::Send(Bytes bytes)
         std::lock_guard lock(m_mutex);
         m_due.push_back({Clock::now(), std::move(bytes)});
     }
-    m_wake.Wake();
+    m_wake.Raise();
 }
 
 SimulatedGateway::Reply SimulatedGateway::Split(const Bytes& bytes, std::initializer_list<std::size_t> cuts, Ms gap)
@@ -173,13 +174,13 @@ void SimulatedGateway::Run()
                 timeout = static_cast<int>(kHangUpPause.count());
         }
 
-        pollfd fds[2] = {{m_wake.ReadFd(), POLLIN, 0}, {hungUp ? -1 : m_peer, POLLIN, 0}};
+        pollfd fds[2] = {{m_wake.Fd(), POLLIN, 0}, {hungUp ? -1 : m_peer, POLLIN, 0}};
         const int ready = ::poll(fds, 2, timeout);
         hungUp = false;
         if (ready < 0)
             continue;
         if (fds[0].revents & POLLIN)
-            m_wake.Drain();
+            m_wake.Reset();
         if (fds[1].revents & POLLIN) {
             std::uint8_t bytes[512];
             const ssize_t n = ::read(m_peer, bytes, sizeof bytes);

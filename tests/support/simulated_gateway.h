@@ -25,7 +25,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/wake_pipe.h"
+#include "platform/net/cancel_signal.h"
 
 namespace testsupport {
 
@@ -85,7 +85,7 @@ private:
     void Schedule(const Reply& reply, std::chrono::steady_clock::time_point from);
 
     int m_peer;
-    WakePipe m_wake;
+    platform::net::CancelSignal m_wake;  // wakes the thread out of poll()
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_arrived;
     std::map<std::uint8_t, Reply> m_answers;
