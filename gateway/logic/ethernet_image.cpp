@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/logic/runtime_state.h"
+#include "gateway/logic/big_endian.h"
 #include "gateway/logic/ipv4_text.h"
 #include "gateway/logic/text_number.h"
 #include "res/string_table.h"
@@ -16,30 +17,6 @@ constexpr std::size_t kAddressOffset = 12;  // five addresses of 4 bytes
 constexpr std::size_t kLineOffset[2] = {32, 40};
 constexpr std::size_t kSlotsOffset = 36;    // within a port block
 constexpr std::size_t kCountOffset = 32;    // within a port block
-
-void Put32(uint8_t* at, uint32_t value)
-{
-    at[0] = static_cast<uint8_t>(value >> 24);
-    at[1] = static_cast<uint8_t>(value >> 16);
-    at[2] = static_cast<uint8_t>(value >> 8);
-    at[3] = static_cast<uint8_t>(value);
-}
-
-void Put16(uint8_t* at, uint16_t value)
-{
-    at[0] = static_cast<uint8_t>(value >> 8);
-    at[1] = static_cast<uint8_t>(value);
-}
-
-uint32_t Get32(const uint8_t* at)
-{
-    return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3];
-}
-
-uint16_t Get16(const uint8_t* at)
-{
-    return static_cast<uint16_t>(at[0] << 8 | at[1]);
-}
 
 uint32_t Decimal32(const CString& text)
 {
@@ -96,7 +73,7 @@ uint8_t ParityCode(const CString& parity, const ViewLabels& labels)
 
 void PutLine(uint8_t* at, const MASTERPARAM& master, const ViewLabels& labels)
 {
-    Put32(at, Decimal32(master.baud));
+    WriteBigEndian32(at, Decimal32(master.baud));
     at[4] = Decimal8(master.dataBits);
     at[5] = ParityCode(master.parity, labels);
     at[6] = Decimal8(master.stopBits);
@@ -106,9 +83,9 @@ void PutSlot(uint8_t* slot, const INSTRUCTION& cmd, const ViewLabels& labels)
 {
     slot[0] = Decimal8(cmd.slaveAddress);
     slot[1] = Decimal8(cmd.functionCode);
-    Put16(slot + 2, static_cast<uint16_t>(LeadingNumber(cmd.startAddress)));
-    Put16(slot + 4, static_cast<uint16_t>(LeadingNumber(cmd.count)));
-    Put16(slot + 6, static_cast<uint16_t>(LeadingNumber(cmd.mapAddress, 16)));
+    WriteBigEndian16(slot + 2, static_cast<uint16_t>(LeadingNumber(cmd.startAddress)));
+    WriteBigEndian16(slot + 4, static_cast<uint16_t>(LeadingNumber(cmd.count)));
+    WriteBigEndian16(slot + 6, static_cast<uint16_t>(LeadingNumber(cmd.mapAddress, 16)));
     slot[8] = Decimal8(cmd.mapBit);
     slot[9] = cmd.scanType == labels.m_strFastScan ? 0 : 1;
     slot[10] = cmd.swap == labels.m_strNonExchange ? 0 : cmd.swap == labels.m_strTwoByteExchange ? 1 : 2;
@@ -117,13 +94,13 @@ void PutSlot(uint8_t* slot, const INSTRUCTION& cmd, const ViewLabels& labels)
 void PutPortBlock(uint8_t* block, const CONFIG& config, const ViewLabels& labels)
 {
     const MASTERPARAM& m = config.master;
-    Put32(block + 12, Decimal32(m.respTimeout));
-    Put32(block + 16, Decimal32(m.pollDelay));
-    Put32(block + 20, m.outputMode == labels.m_strCycle ? 1 : m.outputMode == labels.m_strForbidden ? 2 : 3);
-    Put32(block + 28, Decimal32(m.scanRate));
+    WriteBigEndian32(block + 12, Decimal32(m.respTimeout));
+    WriteBigEndian32(block + 16, Decimal32(m.pollDelay));
+    WriteBigEndian32(block + 20, m.outputMode == labels.m_strCycle ? 1 : m.outputMode == labels.m_strForbidden ? 2 : 3);
+    WriteBigEndian32(block + 28, Decimal32(m.scanRate));
     // The block has room for 48 slots whatever the record says.
     const int count = std::clamp(config.nCommands, 0, kMaxCommands);
-    Put32(block + kCountOffset, static_cast<uint32_t>(count));
+    WriteBigEndian32(block + kCountOffset, static_cast<uint32_t>(count));
     for (int k = 0; k < count; ++k)
         PutSlot(block + kSlotsOffset + kEthernetCommandSlotSize * static_cast<std::size_t>(k),
                 config.commands[static_cast<std::size_t>(k)], labels);
@@ -131,7 +108,7 @@ void PutPortBlock(uint8_t* block, const CONFIG& config, const ViewLabels& labels
 
 void ReadLine(const uint8_t* at, MASTERPARAM& master, const ViewLabels& labels)
 {
-    master.baud = Signed32(Get32(at));
+    master.baud = Signed32(ReadBigEndian32(at));
     master.dataBits = Decimal(at[4]);
     master.parity = *ParityLabels(labels, at[5]);
     master.stopBits = Decimal(at[6]);
@@ -142,13 +119,13 @@ void ReadPortBlock(const uint8_t* block, CONFIG& config, const ViewLabels& label
     MASTERPARAM& m = config.master;
     config.protocol = labels.m_strModbusMaster;
     m.transMode = "RTU";
-    m.respTimeout = Signed32(Get32(block + 12));
-    m.pollDelay = Signed32(Get32(block + 16));
-    const uint32_t mode = Get32(block + 20);
+    m.respTimeout = Signed32(ReadBigEndian32(block + 12));
+    m.pollDelay = Signed32(ReadBigEndian32(block + 16));
+    const uint32_t mode = ReadBigEndian32(block + 20);
     m.outputMode = mode == 1 ? labels.m_strCycle : mode == 2 ? labels.m_strForbidden : labels.m_strChangeOfValue;
-    m.scanRate = Signed32(Get32(block + 28));
+    m.scanRate = Signed32(ReadBigEndian32(block + 28));
 
-    const auto count = static_cast<int>(Get32(block + kCountOffset));  // checked: 0..48
+    const auto count = static_cast<int>(ReadBigEndian32(block + kCountOffset));  // checked: 0..48
     config.nCommands = count;
     const CString nodePrefix = res::LoadString(kNodeNamePrefixString);
     std::vector<uint32_t> slaves;
@@ -162,9 +139,9 @@ void ReadPortBlock(const uint8_t* block, CONFIG& config, const ViewLabels& label
         entry.address = Decimal(slot[0]);
         entry.name = nodePrefix + Decimal(slot[0]);
         cmd.functionCode = Decimal(slot[1]);
-        cmd.startAddress = Decimal(Get16(slot + 2));
-        cmd.count = Decimal(Get16(slot + 4));
-        cmd.mapAddress = Format("%llx", Get16(slot + 6));
+        cmd.startAddress = Decimal(ReadBigEndian16(slot + 2));
+        cmd.count = Decimal(ReadBigEndian16(slot + 4));
+        cmd.mapAddress = Format("%llx", ReadBigEndian16(slot + 6));
         cmd.mapBit = Decimal(slot[8]);
         cmd.scanType = slot[9] == 0 ? labels.m_strFastScan : labels.m_strSlowScan;
         cmd.swap = slot[10] == 0   ? labels.m_strNonExchange
@@ -192,8 +169,8 @@ std::size_t BuildEthernetImage(std::span<uint8_t> buffer, const FIELDBUS& fieldb
         return 0;
     uint8_t* image = buffer.data();
     std::fill(image, image + kEthernetImageSize, uint8_t{0});
-    Put32(image, kEthernetWriteCommand);
-    Put32(image + 4, kEthernetImageLength);
+    WriteBigEndian32(image, kEthernetWriteCommand);
+    WriteBigEndian32(image + 4, kEthernetImageLength);
 
     image[kIpModeOffset] = fieldbus.ipMode == labels.m_strManualAssign ? 0 : fieldbus.ipMode == "DHCP" ? 1 : 2;
     for (std::size_t i = 0; i < std::size(kAddresses); ++i) {
@@ -214,7 +191,7 @@ bool ApplyEthernetUpload(std::span<const uint8_t> buffer, FIELDBUS& fieldbus, Su
         return false;
     const uint8_t* image = buffer.data();
     for (std::size_t offset : kEthernetPortBlockOffset)
-        if (Get32(image + offset + kCountOffset) > static_cast<uint32_t>(kMaxCommands))
+        if (ReadBigEndian32(image + offset + kCountOffset) > static_cast<uint32_t>(kMaxCommands))
             return false;
 
     g_nFieldbusType = 4;

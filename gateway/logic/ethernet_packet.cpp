@@ -9,27 +9,6 @@ constexpr char kRestartWord[] = "Halvorne";  // sent without its terminating zer
 constexpr std::size_t kRestartWordSize = sizeof kRestartWord - 1;
 }  // namespace
 
-uint32_t ReadBigEndian32(const uint8_t* at)
-{
-    return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | at[3];
-}
-
-void WriteBigEndian32(uint8_t* at, uint32_t value)
-{
-    at[0] = static_cast<uint8_t>(value >> 24);
-    at[1] = static_cast<uint8_t>(value >> 16);
-    at[2] = static_cast<uint8_t>(value >> 8);
-    at[3] = static_cast<uint8_t>(value);
-}
-
-uint16_t ReadBigEndian16(const uint8_t* at) { return static_cast<uint16_t>(at[0] << 8 | at[1]); }
-
-void WriteBigEndian16(uint8_t* at, uint16_t value)
-{
-    at[0] = static_cast<uint8_t>(value >> 8);
-    at[1] = static_cast<uint8_t>(value);
-}
-
 std::optional<PacketHead> ReadPacketHead(std::span<const uint8_t> bytes)
 {
     if (bytes.size() < kPacketHeadSize)

@@ -14,6 +14,8 @@
 #include <span>
 #include <vector>
 
+#include "gateway/logic/big_endian.h"
+
 constexpr std::size_t kPacketHeadSize = 8;
 constexpr uint32_t kPacketSearch = 3;
 constexpr uint32_t kPacketReadConfig = 5;
@@ -23,12 +25,6 @@ constexpr uint32_t kPacketRestart = 10;
 constexpr std::size_t kWriteReplySize = 16;     // what the download reads of the answer
 constexpr std::size_t kReadReplyBufferSize = 1276;  // what the upload reads at most
 constexpr std::size_t kRestartPacketSize = 16;
-
-// Big-endian numbers at `at` (the caller has checked that the bytes are there).
-uint32_t ReadBigEndian32(const uint8_t* at);
-void WriteBigEndian32(uint8_t* at, uint32_t value);
-uint16_t ReadBigEndian16(const uint8_t* at);
-void WriteBigEndian16(uint8_t* at, uint16_t value);
 
 struct PacketHead {
     uint32_t command = 0;

@@ -59,8 +59,6 @@ std::string HexBytes(const std::vector<uint8_t>& data)
     return text;
 }
 
-uint16_t BigEndian16(const uint8_t* at) { return static_cast<uint16_t>((at[0] << 8) | at[1]); }
-
 void PutBigEndian16(std::vector<uint8_t>& out, uint16_t value)
 {
     out.push_back(static_cast<uint8_t>(value >> 8));
@@ -126,7 +124,7 @@ MonitorRecordParse ParseUdpMonitorRecord(std::span<const uint8_t> datagram)
         if (bytes.size() < kUdpData)
             return parse;
         record.slave = bytes[kUdpSlave];
-        record.start = BigEndian16(&bytes[kUdpStart]);
+        record.start = ReadBigEndian16(&bytes[kUdpStart]);
         if (record.status == MonitorStatus::Exception) {
             if (bytes.size() <= kUdpException)
                 return parse;
@@ -164,7 +162,7 @@ MonitorRecordParse ParseSerialMonitorRecord(std::span<const uint8_t> received)
     if (bytes.size() < kSerialCount)
         return parse;
     record.slave = bytes[kSerialSlave];
-    record.start = BigEndian16(&bytes[kSerialStart]);
+    record.start = ReadBigEndian16(&bytes[kSerialStart]);
     if (record.status == MonitorStatus::Timeout) {
         parse.check = RecordCheck::Complete;
         return parse;

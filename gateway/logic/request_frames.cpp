@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/logic/runtime_state.h"
+#include "gateway/logic/big_endian.h"
 #include "gateway/logic/text_number.h"
 #include "res/string_table.h"
 
@@ -42,12 +43,6 @@ uint8_t Number(const CString& text)
 uint8_t NumberByTen(const CString& text)
 {
     return Low(LeadingNumber(text) / 10);
-}
-
-void PutWord(uint8_t* at, uint16_t word)
-{
-    at[0] = static_cast<uint8_t>(word >> 8);
-    at[1] = static_cast<uint8_t>(word);
 }
 
 // The line settings every parameter block has.
@@ -165,7 +160,7 @@ SubnetParams MakeSubnetParams(const SubnetConfigs& configs, int subnet, const Vi
 
     auto putPolling = [&](const CString& timeout, const CString& delay, const CString& outputMode,
                           const CString& pulse, const CString& scanRate) {
-        PutWord(&p[7], SplitWord(LeadingNumber(timeout)));
+        WriteBigEndian16(&p[7], SplitWord(LeadingNumber(timeout)));
         p[9] = NumberByTen(delay);
         p[10] = OutputModeCode(outputMode, labels);
         p[11] = NumberByTen(pulse);
@@ -177,7 +172,7 @@ SubnetParams MakeSubnetParams(const SubnetConfigs& configs, int subnet, const Vi
     } else if (userConfig && context.fieldbusType == 2) {
         putPolling(general.respTimeout, general.pollDelay, general.outputMode, general.pulseTime, general.scanRate);
         if (p[0] == 5) {
-            PutWord(&p[7], SplitWord(LeadingNumber(general.frameBreakTime)));
+            WriteBigEndian16(&p[7], SplitWord(LeadingNumber(general.frameBreakTime)));
             if (general.checkMode == labels.m_strCheckNone)
                 p[9] = 0;
             else if (general.checkMode == labels.m_strCrcCheck)
