@@ -8,7 +8,7 @@
 
 #include "platform/ui/frame_window.h"
 
-#include "app/logic/project_records.h"
+#include "project/project_records.h"
 
 class CVelmoraDoc;
 

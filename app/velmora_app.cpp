@@ -1,8 +1,8 @@
 #include "app/velmora_app.h"
 
-#include "app/about_dlg.h"
-#include "app/d_device.h"
-#include "app/logic/runtime_state.h"
+#include "app/about_dialog.h"
+#include "app/select_device_dialog.h"
+#include "project/runtime_state.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/command_route.h"
 #include "platform/ui/frame_window.h"

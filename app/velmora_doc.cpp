@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/d_save.h"
-#include "app/logic/project_file.h"
-#include "app/logic/project_view.h"
-#include "app/logic/runtime_state.h"
-#include "app/logic/text_codec.h"
+#include "app/save_changes_dialog.h"
+#include "project/project_file.h"
+#include "project/project_view.h"
+#include "project/runtime_state.h"
+#include "project/text_codec.h"
 #include "platform/sys/atomic_file.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/host.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/doc_template.h"
-#include "app/logic/project_view.h"
+#include "project/project_view.h"
 
 class CVelmoraDoc;
 namespace editor {

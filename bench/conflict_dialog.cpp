@@ -6,8 +6,8 @@
 #include <functional>
 #include <memory>
 
-#include "analysis/d_test.h"
-#include "app/logic/runtime_state.h"
+#include "analysis/conflict_detection_dialog.h"
+#include "project/runtime_state.h"
 #include "bench/largest_project.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/check_list_box.h"

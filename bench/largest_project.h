@@ -4,10 +4,10 @@
 
 #include <cstddef>
 
-#include "app/logic/project_records.h"
-#include "app/logic/runtime_state.h"
+#include "project/project_records.h"
+#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
-#include "editor/logic/view_labels.h"
+#include "project/view_labels.h"
 
 namespace bench {
 

@@ -10,11 +10,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/logic/project_copy.h"
-#include "app/logic/project_file.h"
-#include "app/logic/runtime_state.h"
+#include "project/project_copy.h"
+#include "project/project_file.h"
+#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
-#include "editor/logic/view_labels.h"
+#include "project/view_labels.h"
 #include "platform/sys/atomic_file.h"
 #include "res/string_table.h"
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/grid_ctrl.h"

@@ -1,11 +1,11 @@
 #include "editor/velmora_view.h"
 
-#include "app/logic/project_copy.h"
-#include "app/logic/runtime_state.h"
+#include "project/project_copy.h"
+#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
-#include "gateway/ethernet_config.h"
+#include "gateway/ethernet_connection_dialog.h"
 #include "gateway/serial_ports.h"
-#include "gateway/stakeout.h"
+#include "gateway/debug_monitor_dialog.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/data_exchange.h"
@@ -244,6 +244,9 @@ void CVelmoraView::OnDebug()
     CStakeout dialog;
     dialog.DoModal();
 }
+
+// Tool > Export EXCEL: does nothing yet.
+void CVelmoraView::OnExportExcel() {}
 
 // ---------------------------------------------------------------------------------
 // Printing: the platform's print dialog; nothing is drawn on the page.

@@ -11,10 +11,10 @@
 #include <memory>
 #include <span>
 
-#include "app/logic/project_records.h"
+#include "project/project_records.h"
 #include "editor/logic/property_pages.h"
 #include "editor/logic/tree_rules.h"
-#include "editor/logic/view_labels.h"
+#include "project/view_labels.h"
 #include "platform/ui/form_view.h"
 #include "platform/ui/tree_ctrl.h"
 #include "res/menu_182.h"

@@ -3,7 +3,7 @@
 // focus, store the chosen value, and a change of a subnet's protocol or
 // communication mode lays the subnet's page and tree out anew. Typed values are
 // checked in velmora_view_typed_values.cpp.
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/logic/choice_lists.h"
 #include "editor/logic/property_pages.h"
 #include "editor/logic/tree_rules.h"

@@ -1,7 +1,7 @@
 // The live project as the gateway transfers and the conflict check read and write it:
 // the view's operations that those dialogs call on the main window's active view.
 #include "analysis/logic/occupancy_maps.h"
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/logic/config_check.h"
 #include "editor/velmora_view.h"
 #include "gateway/logic/ethernet_image.h"

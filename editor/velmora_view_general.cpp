@@ -4,8 +4,8 @@
 // back only when it was closed with OK.
 #include <algorithm>
 
-#include "app/logic/runtime_state.h"
-#include "editor/d_ins_config.h"
+#include "project/runtime_state.h"
+#include "editor/user_frame_editor_dialog.h"
 #include "editor/logic/general_commands.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/grid_ctrl.h"

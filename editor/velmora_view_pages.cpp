@@ -1,5 +1,5 @@
 // The page of the selected tree item in the property grid.
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/logic/property_pages.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/grid_ctrl.h"

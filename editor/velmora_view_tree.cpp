@@ -1,6 +1,6 @@
 // The project tree of the main view: its roots, its filling from the project, and
 // what an item is.
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/logic/tree_rules.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/grid_ctrl.h"

@@ -2,7 +2,7 @@
 // Modbus commands and deleting commands, copying and pasting a node. The tables of the
 // records change through editor/logic/node_ops; here the tree follows them, so that
 // node item n and command item k always name entries n and k of their subnet.
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/logic/node_ops.h"
 #include "editor/logic/tree_rules.h"
 #include "editor/velmora_view.h"

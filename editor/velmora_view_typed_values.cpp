@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/logic/property_pages.h"
 #include "editor/logic/tree_rules.h"
 #include "editor/logic/value_validation.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "editor/logic/view_labels.h"
+#include "project/view_labels.h"
 #include "gateway/logic/ethernet_image.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

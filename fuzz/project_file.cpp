@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/logic/project_file.h"
+#include "project/project_file.h"
 
 namespace {
 bool SameProject(const ProjectFileContent& a, const ProjectFileContent& b)

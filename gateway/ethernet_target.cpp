@@ -1,6 +1,6 @@
 #include "gateway/ethernet_target.h"
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "gateway/logic/ipv4_text.h"
 
 CString g_strTargetIP;

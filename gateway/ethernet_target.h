@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/logic/project_records.h"
+#include "project/project_records.h"
 #include "platform/net/net_types.h"
 
 // Dotted IPv4 address of the target gateway; empty when none is chosen.

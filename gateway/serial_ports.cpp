@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "platform/serial/port_list.h"
 #include "platform/sys/settings.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 
 InMap g_arrInMap{};
 OutMap g_arrOutMap{};

@@ -12,8 +12,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/logic/project_records.h"
-#include "editor/logic/view_labels.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 
 constexpr std::size_t kBitPlanes = 8;
 constexpr std::size_t kInMapBytes = 0x4000;

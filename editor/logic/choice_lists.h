@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/logic/project_records.h"
-#include "editor/logic/view_labels.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 
 // What the editors read besides the records.
 struct EditorContext {

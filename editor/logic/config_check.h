@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "app/logic/project_records.h"
-#include "editor/logic/view_labels.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 
 struct ConfigCheckResult {
     bool complete = true;

@@ -2,9 +2,9 @@
 // to a node, and the caption the frame editor shows for a command.
 #pragma once
 
-#include "app/logic/project_records.h"
+#include "project/project_records.h"
 #include "editor/logic/node_ops.h"
-#include "editor/logic/view_labels.h"
+#include "project/view_labels.h"
 
 struct GeneralCommandAddition {
     TableEdit result = TableEdit::Invalid;

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/logic/project_records.h"
-#include "editor/logic/view_labels.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 
 // A subnet in general mode ("User Config") holds at most this many user-defined frame
 // commands; a pasted node stops there as well.

@@ -1,6 +1,6 @@
 #include "editor/logic/project_defaults.h"
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 
 namespace {
 

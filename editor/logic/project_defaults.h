@@ -1,8 +1,8 @@
 // The defaults of a new project.
 #pragma once
 
-#include "app/logic/project_records.h"
-#include "editor/logic/view_labels.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 
 // Writes the defaults of a new project into the view's live records: the fieldbus
 // record and all four subnets (also for a model with fewer), every node and command

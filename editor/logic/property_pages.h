@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/logic/project_records.h"
-#include "editor/logic/view_labels.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 
 constexpr uint32_t kCellWhite = 0xFFFFFF;  // a value that can be changed here
 constexpr uint32_t kCellGrey = 0xC8C8C8;   // a value that is not to be changed here

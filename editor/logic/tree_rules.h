@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "app/logic/project_records.h"
-#include "editor/logic/view_labels.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 
 enum class TreeItemKind { None, Fieldbus, Subnet, Node, Command };
 

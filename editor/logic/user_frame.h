@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/project_records.h"
+#include "project/project_records.h"
 
 // Two hexadecimal characters, high then low, as one byte: "0".."9" count 0..9,
 // "a".."f" 10..15, every other character (upper-case letters, space, '\0') 0.

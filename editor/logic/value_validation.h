@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "app/logic/project_records.h"
+#include "project/project_records.h"
 
 // The leading number of a text as the C library reads it: optional white space, an
 // optional sign, then decimal digits up to the first other character. A text without

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "gateway/logic/big_endian.h"
 #include "gateway/logic/ipv4_text.h"
 #include "gateway/logic/text_number.h"

@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "app/logic/project_records.h"
-#include "editor/logic/view_labels.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 
 constexpr std::size_t kEthernetImageSize = 1272;
 constexpr std::size_t kEthernetImageLength = 1264;  // what follows the head

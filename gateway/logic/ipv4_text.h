@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/logic/project_records.h"
+#include "project/project_records.h"
 
 using IPv4Bytes = std::array<uint8_t, 4>;  // in network order: a.b.c.d is a, b, c, d
 

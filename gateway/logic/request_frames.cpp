@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "gateway/logic/big_endian.h"
 #include "gateway/logic/text_number.h"
 #include "res/string_table.h"

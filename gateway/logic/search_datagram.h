@@ -12,7 +12,7 @@
 #include <optional>
 #include <span>
 
-#include "app/logic/project_records.h"
+#include "project/project_records.h"
 #include "gateway/logic/ethernet_packet.h"
 #include "gateway/logic/ipv4_text.h"
 

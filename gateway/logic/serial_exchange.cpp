@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "gateway/logic/serial_frame.h"
 #include "gateway/logic/serial_reply.h"
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "app/logic/project_records.h"
+#include "project/project_records.h"
 
 // Command bytes of the serial configuration protocol.
 enum SerialCommand : uint8_t {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 
 std::array<uint8_t, kGatewayInfoSize> g_arrGatewayInfo{};
 SubnetParamSlots g_arrUpSubnetParams{};

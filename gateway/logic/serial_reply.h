@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/logic/project_records.h"
+#include "project/project_records.h"
 #include "gateway/logic/serial_frame.h"
 
 constexpr std::size_t kGatewayInfoSize = 8;

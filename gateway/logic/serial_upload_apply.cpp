@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "gateway/logic/text_number.h"
 #include "res/string_table.h"
 

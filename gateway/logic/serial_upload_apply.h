@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/logic/project_records.h"
-#include "editor/logic/view_labels.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 #include "gateway/logic/serial_frame.h"
 #include "gateway/logic/serial_reply.h"
 

@@ -3,7 +3,7 @@
 // Values past the 64-bit range stop at its ends.
 #pragma once
 
-#include "app/logic/project_records.h"
+#include "project/project_records.h"
 
 long long LeadingNumber(const CString& text, int base = 10);
 

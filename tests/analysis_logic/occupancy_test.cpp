@@ -4,7 +4,7 @@
 #include <string>
 
 #include "analysis/logic/occupancy_maps.h"
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "tests/support/project_fixture.h"
 
 namespace {

@@ -7,16 +7,16 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/d_save.h"
-#include "app/logic/chg_archive_writer.h"
-#include "app/logic/project_copy.h"
-#include "app/logic/project_view.h"
-#include "app/logic/runtime_state.h"
+#include "app/save_changes_dialog.h"
+#include "project/chg_archive_writer.h"
+#include "project/project_copy.h"
+#include "project/project_view.h"
+#include "project/runtime_state.h"
 #include "app/velmora_app.h"
 #include "app/velmora_doc.h"
 #include "app/velmora_doc_template.h"
 #include "editor/logic/project_defaults.h"
-#include "editor/logic/view_labels.h"
+#include "project/view_labels.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/tree_ctrl.h"

@@ -2,7 +2,7 @@
 // the link is made (the About box's link here).
 #include <gtest/gtest.h>
 
-#include "app/about_dlg.h"
+#include "app/about_dialog.h"
 #include "app/hyperlink.h"
 #include "platform/ui/focus_manager.h"
 #include "tests/support/scripted_host.h"

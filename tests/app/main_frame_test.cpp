@@ -4,8 +4,8 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/d_save.h"
-#include "app/logic/runtime_state.h"
+#include "app/save_changes_dialog.h"
+#include "project/runtime_state.h"
 #include "app/main_frame.h"
 #include "app/velmora_doc.h"
 #include "platform/sys/opener.h"

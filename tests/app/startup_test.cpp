@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/d_device.h"
-#include "app/logic/runtime_state.h"
+#include "app/select_device_dialog.h"
+#include "project/runtime_state.h"
 #include "app/main_frame.h"
 #include "app/velmora_app.h"
 #include "app/velmora_doc.h"

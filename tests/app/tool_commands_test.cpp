@@ -10,8 +10,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/d_device.h"
-#include "app/logic/runtime_state.h"
+#include "app/select_device_dialog.h"
+#include "project/runtime_state.h"
 #include "app/main_frame.h"
 #include "app/velmora_app.h"
 #include "editor/velmora_view.h"

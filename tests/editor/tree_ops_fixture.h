@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/velmora_view.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/velmora_view.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/command_target.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
-#include "editor/logic/view_labels.h"
+#include "project/view_labels.h"
 #include "res/string_table.h"
 
 namespace {

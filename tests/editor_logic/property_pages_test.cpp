@@ -5,7 +5,7 @@
 #include <climits>
 #include <sstream>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
 #include "editor/logic/property_pages.h"
 #include "res/string_table.h"

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
 #include "gateway/logic/serial_exchange.h"
 #include "gateway/logic/serial_frame.h"

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "gateway/logic/serial_upload_apply.h"
 #include "tests/support/project_fixture.h"
 

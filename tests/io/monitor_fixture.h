@@ -11,7 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "gateway/logic/serial_exchange.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-#include "gateway/stakeout.h"
+#include "gateway/debug_monitor_dialog.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"

@@ -10,10 +10,10 @@
 #include <functional>
 #include <sstream>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "gateway/ethernet_target.h"
 #include "gateway/logic/monitor_frames.h"
-#include "gateway/stakeout.h"
+#include "gateway/debug_monitor_dialog.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"

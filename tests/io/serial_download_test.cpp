@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "gateway/download.h"
+#include "gateway/serial_download_dialog.h"
 #include "gateway/logic/request_frames.h"
 #include "gateway/logic/serial_frame.h"
 #include "platform/ui/button.h"

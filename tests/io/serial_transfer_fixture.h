@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "app/velmora_doc_template.h"
 #include "editor/velmora_view.h"
 #include "gateway/logic/serial_frame.h"

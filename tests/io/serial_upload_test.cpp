@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "gateway/upload.h"
+#include "gateway/serial_upload_dialog.h"
 #include "gateway/logic/serial_frame.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/tree_ctrl.h"

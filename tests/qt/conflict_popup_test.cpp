@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "analysis/d_test.h"
+#include "analysis/conflict_detection_dialog.h"
 #include "analysis/occupancy_colours.h"
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/ui/focus_manager.h"

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "app/d_device.h"
-#include "app/logic/runtime_state.h"
+#include "app/select_device_dialog.h"
+#include "project/runtime_state.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/ui/focus_manager.h"

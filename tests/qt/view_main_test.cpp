@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/velmora_view.h"
 #include "platform/qt/control_surface.h"
 #include "platform/qt/grid_view.h"

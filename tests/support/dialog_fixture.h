@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "platform/ui/dialog.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"

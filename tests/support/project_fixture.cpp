@@ -1,6 +1,6 @@
 #include "tests/support/project_fixture.h"
 
-#include "app/logic/runtime_state.h"
+#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
 #include "res/string_table.h"
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/logic/project_records.h"
-#include "editor/logic/view_labels.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 
 namespace testsupport {
 
