@@ -25,15 +25,6 @@ SideLayout Layout(FrameDirection direction)
     return {4 + shift, 13 + shift, 19 + shift, 28 + shift, 29 + shift};
 }
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string ToLower(std::string text)
@@ -78,11 +69,6 @@ void PutWord(USERFRAME& frame, std::size_t at, unsigned value)
 unsigned GetWord(const USERFRAME& frame, std::size_t at) { return (unsigned{frame[at]} << 8) | frame[at + 1]; }
 
 }  // namespace
-
-uint8_t HexCharsToByte(char high, char low)
-{
-    return static_cast<uint8_t>(16 * std::max(HexValue(high), 0) + std::max(HexValue(low), 0));
-}
 
 FrameSide ReadFrameSide(const USERFRAME& frame, FrameDirection direction)
 {
@@ -154,32 +140,11 @@ void FinishUserFrame(USERFRAME& frame, int subnet)
     frame[kUserFrameSize - 1] = UserFrameChecksum(frame);
 }
 
-std::string FormatFrameBytes(const uint8_t* bytes, int count)
-{
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        text += kDigits[bytes[i] >> 4];
-        text += kDigits[bytes[i] & 0x0F];
-        text += ' ';
-    }
-    return text;
-}
-
 std::string FormatHexWord(unsigned value)
 {
     const uint8_t word[2] = {static_cast<uint8_t>((value >> 8) & 0xFF), static_cast<uint8_t>(value & 0xFF)};
     std::string text = FormatFrameBytes(word, 2);  // "hh ll "
     return text.substr(0, 2) + text.substr(3, 2);
-}
-
-std::vector<uint8_t> ParseFrameBytes(const std::string& text, int maxBytes)
-{
-    const std::string lower = ToLower(text);
-    std::vector<uint8_t> bytes;
-    for (std::size_t i = 0; i + 1 < lower.size() && static_cast<int>(bytes.size()) < maxBytes; i += 3)
-        bytes.push_back(HexCharsToByte(lower[i], lower[i + 1]));
-    return bytes;
 }
 
 unsigned ParseHexWord(const std::string& text)
@@ -188,8 +153,8 @@ unsigned ParseHexWord(const std::string& text)
     while (i < text.size() && IsBlank(text[i]))
         ++i;
     unsigned value = 0;
-    for (; i < text.size() && HexValue(Lower(text[i])) >= 0; ++i)
-        value = ((value << 4) | static_cast<unsigned>(HexValue(Lower(text[i])))) & 0xFFFF;
+    for (; i < text.size() && HexDigitValue(Lower(text[i])) >= 0; ++i)
+        value = ((value << 4) | static_cast<unsigned>(HexDigitValue(Lower(text[i])))) & 0xFFFF;
     return value;
 }
 
@@ -197,7 +162,7 @@ std::string NormaliseHexWord(const std::string& text, const char* fallback)
 {
     const std::string lower = ToLower(text);
     const bool allHex =
-        std::all_of(lower.begin(), lower.end(), [](char c) { return HexValue(c) >= 0; });
+        std::all_of(lower.begin(), lower.end(), [](char c) { return HexDigitValue(c) >= 0; });
     if (lower.size() > 4 || !allHex)
         return fallback;
     if (lower.size() == 4)
@@ -212,7 +177,7 @@ bool IsFrameByteText(const std::string& text, std::size_t maxChars)
     const std::string lower = ToLower(text);
     for (std::size_t i = 0; i < lower.size(); ++i) {
         const bool separator = i % 3 == 2;
-        if (separator ? lower[i] != ' ' : HexValue(lower[i]) < 0)
+        if (separator ? lower[i] != ' ' : HexDigitValue(lower[i]) < 0)
             return false;
     }
     // A single digit after the last separator is half a byte.

@@ -17,11 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "project/hex_text.h"
 #include "project/project_records.h"
-
-// Two hexadecimal characters, high then low, as one byte: "0".."9" count 0..9,
-// "a".."f" 10..15, every other character (upper-case letters, space, '\0') 0.
-uint8_t HexCharsToByte(char high, char low);
 
 enum class FrameDirection { Request, Response };
 
@@ -75,14 +72,9 @@ uint8_t UserFrameChecksum(const USERFRAME& frame);
 
 // --- Texts of the editor's fields -------------------------------------------------
 
-// `count` bytes as two lower-case digits each, every one followed by a space.
-std::string FormatFrameBytes(const uint8_t* bytes, int count);
 // Four lower-case hexadecimal digits.
 std::string FormatHexWord(unsigned value);
 
-// The bytes of a byte field: the digit pairs at positions (0,1), (3,4), ... of the
-// lower-case text, whatever stands between them, at most `maxBytes`.
-std::vector<uint8_t> ParseFrameBytes(const std::string& text, int maxBytes);
 // The leading hexadecimal number of a text (after blanks), low 16 bits.
 unsigned ParseHexWord(const std::string& text);
 

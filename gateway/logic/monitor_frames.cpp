@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/logic/user_frame.h"
+#include "project/hex_text.h"
 #include "gateway/logic/ethernet_packet.h"
 #include "res/string_table.h"
 
