@@ -5,13 +5,12 @@
 #include "analysis/logic/occupancy_maps.h"
 #include "analysis/occupancy_colours.h"
 #include "project/runtime_state.h"
-#include "app/velmora_app.h"
-#include "editor/velmora_view.h"
 #include "platform/ui/check_list_box.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/grid_ctrl.h"
 #include "platform/ui/host.h"
+#include "project/live_project.h"
 #include "res/string_table.h"
 
 std::string g_strTestItem;
@@ -88,12 +87,12 @@ void CDTest::DoDataExchange(ui::DataExchange& dx)
     ui::DDX_Control(dx, IDC_TEST_LIST, m_list);
 }
 
-editor::CVelmoraView* CDTest::ProjectView() const
+LiveProject* CDTest::ProjectView() const
 {
     if (m_pView)
         return m_pView;
-    ui::FrameWindow* frame = theApp.GetMainWnd();
-    return frame ? dynamic_cast<editor::CVelmoraView*>(frame->GetActiveView()) : nullptr;
+    auto* frame = dynamic_cast<ui::FrameWindow*>(Parent());
+    return frame ? dynamic_cast<LiveProject*>(frame->GetActiveView()) : nullptr;
 }
 
 int CDTest::DoModal()
@@ -116,7 +115,7 @@ bool CDTest::OnInitDialog()
         grid->SetCellAlignment(ui::kGridAlignGeneral);
     }
 
-    if (editor::CVelmoraView* view = ProjectView()) {
+    if (LiveProject* view = ProjectView()) {
         CollectCommandFunctions(view->m_config);
         BuildMappingOccupancy(view->m_config, *view);
     } else {
@@ -250,7 +249,7 @@ void CDTest::OnCheckChangeList()
     const std::size_t i = m_list->GetItemData(entry);
     g_pCmdFunc[i] = -g_pCmdFunc[i];
     const int value = g_pCmdFunc[i];
-    if (editor::CVelmoraView* view = ProjectView())
+    if (LiveProject* view = ProjectView())
         UpdateMappingOccupancy(view->m_config, *view, static_cast<int>(i), value);
     ShowCommandArea(value);
 }

@@ -6,7 +6,7 @@
 // on a byte cell the bit popup (CDBitShow) shows that byte's 8 bits.
 //
 // Opening it rebuilds the command function list g_pCmdFunc and the occupancy maps
-// from the main window's active view; painting a byte red sets g_bConflict, which
+// from the live project; painting a byte red sets g_bConflict, which
 // construction clears. The list stays filled after the dialog has ended: whoever
 // opened the dialog releases it (g_pCmdFunc.clear()).
 #pragma once
@@ -27,9 +27,7 @@ class CMSFlexGrid;
 class Control;
 }  // namespace platform::ui
 
-namespace editor {
-class CVelmoraView;
-}
+class LiveProject;
 
 // Each listed command's function name, loaded from the string table before the
 // entry is added.
@@ -59,8 +57,9 @@ public:
     int m_bitShowOpen = 0;     // the popup has been created and not yet destroyed
     CDBitShow m_bitShow;
 
-    // The view whose project is checked; the main window's active view when none is set.
-    void SetProjectView(editor::CVelmoraView* view) { m_pView = view; }
+    // The project that is checked, handed down by the shell; without one, the active
+    // view of a main window that is the dialog's parent, when it holds the live project.
+    void SetProjectView(LiveProject* project) { m_pView = project; }
     // Where the mouse pointer is on the screen, in pixels; the popup opens there.
     // Without a source of its own the dialog asks the host.
     void SetCursorSource(std::function<platform::ui::Point()> source) { m_cursorSource = std::move(source); }
@@ -93,7 +92,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    editor::CVelmoraView* ProjectView() const;
+    LiveProject* ProjectView() const;
     void OnMouseDownGrid(platform::ui::CMSFlexGrid& grid, bool input);
     void CloseBitShow();
     // The list entry whose check has just changed, -1 when none has.
@@ -104,6 +103,6 @@ private:
     void PaintOutputByte(long offset);
     void PaintCell(platform::ui::CMSFlexGrid& grid, long offset, std::uint32_t colour);
 
-    editor::CVelmoraView* m_pView = nullptr;
+    LiveProject* m_pView = nullptr;
     std::function<platform::ui::Point()> m_cursorSource;
 };

@@ -16,6 +16,7 @@
 #include "gateway/serial_upload_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_constants.h"
+#include "project/live_project.h"
 #include "res/menu_182.h"
 #include "res/string_table.h"
 #include "res/toolbar_template.h"
@@ -124,16 +125,24 @@ void CMainFrame::OnSerialConnection()
     dialog.DoModal();
 }
 
+LiveProject* CMainFrame::LiveProjectNow() const
+{
+    return dynamic_cast<editor::CVelmoraView*>(GetActiveView());
+}
+
 void CMainFrame::OnUpload()
 {
     if (g_nFieldbusType == kEthernetFamily) {
         if (!SearchDevice())
             return;
         CEthernetUpload dialog;
+        dialog.SetProjectView(LiveProjectNow());
         dialog.DoModal();
         return;
     }
     CDUpload dialog;
+    dialog.SetMainWindow(this);
+    dialog.SetProjectView(LiveProjectNow());
     dialog.DoModal();
 }
 
@@ -143,12 +152,15 @@ void CMainFrame::OnDownload()
         if (!SearchDevice() || RemoteConfigRefused())
             return;
         CEthernetDownload dialog;
+        dialog.SetProjectView(LiveProjectNow());
         dialog.DoModal();
         return;
     }
     if (RemoteConfigRefused())
         return;
     CDownload dialog;
+    dialog.SetMainWindow(this);
+    dialog.SetProjectView(LiveProjectNow());
     dialog.DoModal();
 }
 
@@ -156,6 +168,7 @@ void CMainFrame::OnConflictDetection()
 {
     {
         CDTest dialog;
+        dialog.SetProjectView(LiveProjectNow());
         dialog.DoModal();
     }
     g_pCmdFunc.clear();
@@ -172,6 +185,7 @@ void CMainFrame::OnAddCommand()
         return;
     }
     editor::CDIns dialog;
+    dialog.SetMainWindow(this);
     dialog.DoModal();
 }
 

@@ -11,6 +11,7 @@
 #include "project/project_records.h"
 
 class CVelmoraDoc;
+class LiveProject;
 
 // The message of a Download refused because the gateway found by the last device
 // search forbids remote configuration (string 286).
@@ -41,7 +42,8 @@ public:
 
     void OnHelpContents();
 
-    // The Tool commands: each opens another dialog, modal and without a parent.
+    // The Tool commands: each opens another dialog, modal and without a parent; the
+    // dialogs get the main window and the live project from here.
     void OnSerialConnection();
     // Family 4: the device search, then the Ethernet upload; else the serial upload.
     void OnUpload();
@@ -60,6 +62,9 @@ protected:
     bool OnClose() override;
 
 private:
+    // The project of the active view; none before the view exists.
+    LiveProject* LiveProjectNow() const;
+
     CVelmoraDoc* m_pDocument = nullptr;
     std::string m_helpFolder;
 };

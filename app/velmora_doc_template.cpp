@@ -1,6 +1,7 @@
 #include "app/velmora_doc_template.h"
 
 #include "app/main_frame.h"
+#include "app/shell_view_commands.h"
 #include "app/velmora_doc.h"
 #include "editor/velmora_view.h"
 
@@ -30,6 +31,7 @@ bool VelmoraDocTemplate::CreateWindows()
     if (!frame->Create())
         return false;
     auto view = std::make_unique<editor::CVelmoraView>();
+    view->SetCommands(ShellViewCommands());
     view->Create(*frame);
     m_link = std::make_unique<ViewLink>(*view);
     doc->SetView(m_link.get());

@@ -1,7 +1,6 @@
 #include "editor/command_picker_dialog.h"
 
 #include "project/runtime_state.h"
-#include "app/velmora_app.h"
 #include "editor/logic/node_ops.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/frame_window.h"
@@ -30,7 +29,7 @@ FrameWindow* CDIns::MainFrame() const
 {
     if (auto* frame = dynamic_cast<FrameWindow*>(Parent()))
         return frame;
-    return theApp.GetMainWnd();
+    return m_mainWindow;
 }
 
 bool CDIns::OnInitDialog()

@@ -21,9 +21,11 @@ public:
     static constexpr unsigned IDD = 143;
     static constexpr int IDC_LIST = 1002;
 
-    // Without a parent the picker belongs to the application's main window.
+    // Without a parent the picker belongs to the main window the shell hands down.
     explicit CDIns(platform::ui::Window* parent = nullptr);
     ~CDIns() override;
+
+    void SetMainWindow(platform::ui::FrameWindow* frame) { m_mainWindow = frame; }
 
 protected:
     bool OnInitDialog() override;
@@ -31,6 +33,8 @@ protected:
 private:
     void OnDblclkList();
     platform::ui::FrameWindow* MainFrame() const;
+
+    platform::ui::FrameWindow* m_mainWindow = nullptr;
 };
 
 }  // namespace editor

@@ -3,9 +3,6 @@
 #include "project/project_copy.h"
 #include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
-#include "gateway/ethernet_connection_dialog.h"
-#include "gateway/serial_ports.h"
-#include "gateway/debug_monitor_dialog.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/data_exchange.h"
@@ -159,7 +156,8 @@ void CVelmoraView::OnInitialUpdate()
         ResetConfig();
         InitTreeRoots();
         g_arrPortNames.clear();
-        EnumSerialPorts();
+        if (m_commands.refreshSerialPorts)
+            m_commands.refreshSerialPorts();
     }
 
     m_bCanAddNode = false;
@@ -230,23 +228,25 @@ void CVelmoraView::OnUpdatePasteNode(CommandState& state)
 }
 
 // ---------------------------------------------------------------------------------
-// Tool > Ethernet Connection: the target address dialog, without a parent; what it
-// returns is not needed here, the dialog sets the target itself.
+// The commands whose windows live outside the editor: the shell hands them down.
 
 void CVelmoraView::OnEthernetConnection()
 {
-    CEthernetConfig dialog;
-    dialog.DoModal();
+    if (m_commands.ethernetConnection)
+        m_commands.ethernetConnection();
 }
 
 void CVelmoraView::OnDebug()
 {
-    CStakeout dialog;
-    dialog.DoModal();
+    if (m_commands.debugMonitor)
+        m_commands.debugMonitor();
 }
 
-// Tool > Export EXCEL: does nothing yet.
-void CVelmoraView::OnExportExcel() {}
+void CVelmoraView::OnExportExcel()
+{
+    if (m_commands.exportExcel)
+        m_commands.exportExcel();
+}
 
 // ---------------------------------------------------------------------------------
 // Printing: the platform's print dialog; nothing is drawn on the page.

@@ -1,22 +1,24 @@
 // CVelmoraView: the main view and the owner of the live project. A form on template
 // 101 with the project tree, the property grid, the grid's two hidden in-place
 // editors and the help-text pane. It holds the project's four subnets and its
-// fieldbus side, the editor's vocabulary (its ViewLabels base) and the flags that
-// enable the editing commands. Every dialog that needs the project reaches it as the
-// main window's active view.
+// fieldbus side with the editor's vocabulary (its LiveProject base) and the flags
+// that enable the editing commands. The shell hands the view the commands whose
+// windows live outside the editor (ViewCommands) and hands the view, as the live
+// project, to the dialogs that read or replace the project.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <span>
+#include <utility>
 
-#include "project/project_records.h"
 #include "editor/logic/property_pages.h"
 #include "editor/logic/tree_rules.h"
-#include "project/view_labels.h"
+#include "editor/view_commands.h"
 #include "platform/ui/form_view.h"
 #include "platform/ui/tree_ctrl.h"
+#include "project/live_project.h"
+#include "project/project_records.h"
 #include "res/menu_182.h"
 
 namespace platform::ui {
@@ -56,12 +58,15 @@ inline constexpr unsigned FilePrintPreview = 57609;
 
 inline constexpr unsigned kIdRecreateQuestion = 239;  // "To re create a project?"
 
-class CVelmoraView : public platform::ui::FormView, public ViewLabels {
+class CVelmoraView : public platform::ui::FormView, public LiveProject {
 public:
     using HTREEITEM = platform::ui::HTREEITEM;
 
     CVelmoraView();
     ~CVelmoraView() override;
+
+    // The commands the shell hands down; each one left unset does nothing.
+    void SetCommands(ViewCommands commands) { m_commands = std::move(commands); }
 
     // --- Controls, attached by the data exchange when the view is created ---
     platform::ui::Edit* m_edit = nullptr;
@@ -72,9 +77,7 @@ public:
 
     HTREEITEM m_hMenuItem = platform::ui::TVI_NULL;  // item of the last context menu; null: the selection
 
-    // --- The live project ---
-    SubnetConfigs m_config;  // serial subnets 0..3, also when the model has fewer
-    FIELDBUS m_fieldbus;
+    // The live project's records, m_config and m_fieldbus, are the LiveProject base's.
 
     // --- State of the selection and the editors ---
     bool m_bBusItemSelected = false;
@@ -97,13 +100,13 @@ public:
 
     // --- The project ---
     // Writes the defaults of a new project into m_config and m_fieldbus.
-    void ResetConfig();
+    void ResetConfig() override;
     // Removes every item and inserts the roots of the family and model; sets the grid
     // to 24 rows by 2 columns of 4500 twips. A family outside 0..4 changes nothing.
     void InitTreeRoots();
     // The roots, then the nodes and commands of m_config; then the grid's size. Does
     // not select an item nor clear the grid.
-    void FillTree();
+    void FillTree() override;
     // The copies to and from the records of the project file.
     std::unique_ptr<ProjectRecords> BuildSaveObjects() const;
     void LoadFromDocument(const ProjectRecords& records);
@@ -130,8 +133,11 @@ public:
     void OnUpdatePasteNode(platform::ui::CommandState& state);
 
     // --- Commands ---
+    // Tool > Debug, Tool > Ethernet Connection and Tool > Export EXCEL: the commands
+    // the shell handed down.
     void OnDebug();
     void OnEthernetConnection();
+    void OnExportExcel();
     // File Print (Ctrl+P), Print Direct and Print Preview: the platform's print dialog;
     // the view draws nothing on the page.
     void OnFilePrint();
@@ -145,7 +151,6 @@ public:
     void OnMenuDeleteCommand();
     void OnCopyNode();
     void OnPasteNode();
-    void OnExportExcel();
     void OnRclickTree();
     void OnDblclkTree();
     void OnKillfocusCombo();
@@ -172,25 +177,13 @@ private:
     void SetGridShape();
 
     bool m_bModifiedBeforeNew = false;
+    ViewCommands m_commands;
 
-    // --- Editing the tree (context menu, nodes, commands, copy and paste) and the
-    // project as the gateway transfers and the conflict check read it ---
+    // --- Editing the tree (context menu, nodes, commands, copy and paste) ---
 public:
     // Adds a Modbus command of the command picker's row to the node of the context
     // menu's item, or of the selected item. False only when the command table was full.
     bool AddModbusCommand(int row);
-
-    void BuildFieldbusParamFrame();
-    void BuildSubnetFrames(int subnet);
-    void BuildCommandFrame(int subnet, int command);
-    std::size_t BuildEthernetImage(std::span<std::uint8_t> buffer);
-    bool ApplyEthernetUpload(std::span<const std::uint8_t> image);
-    void ApplySerialUpload();
-    void CollectCommandFunctions();
-    void BuildMappingOccupancy();
-    void UpdateMappingOccupancy(int index, int value);
-    // Shows the message of the first unfilled value, if any; false when incomplete.
-    bool CheckConfigComplete();
 
 private:
     // The context menu's item, forgotten as it is taken; the selected item when there

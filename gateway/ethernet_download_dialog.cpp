@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "editor/velmora_view.h"
 #include "gateway/logic/ethernet_image.h"
 #include "gateway/logic/ethernet_packet.h"
 #include "platform/ui/message_box.h"
+#include "project/live_project.h"
 #include "res/string_table.h"
 
 namespace {
@@ -47,7 +47,7 @@ bool CEthernetDownload::NodeAddressesValid() const
 
 void CEthernetDownload::OnOK()
 {
-    editor::CVelmoraView* view = ProjectView();
+    LiveProject* view = ProjectView();
     if (!view)
         return;
     if (!NodeAddressesValid()) {

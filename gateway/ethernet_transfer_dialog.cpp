@@ -3,11 +3,10 @@
 #include <chrono>
 #include <system_error>
 
-#include "app/velmora_app.h"
-#include "editor/velmora_view.h"
 #include "gateway/ethernet_target.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/message_box.h"
+#include "project/live_project.h"
 
 namespace {
 constexpr unsigned kStrConnectFailed = 370;
@@ -24,12 +23,12 @@ CEthernetTransfer::~CEthernetTransfer()
     m_socket.Close();
 }
 
-editor::CVelmoraView* CEthernetTransfer::ProjectView() const
+LiveProject* CEthernetTransfer::ProjectView() const
 {
     if (m_pView)
         return m_pView;
-    platform::ui::FrameWindow* frame = theApp.GetMainWnd();
-    return frame ? dynamic_cast<editor::CVelmoraView*>(frame->GetActiveView()) : nullptr;
+    auto* frame = dynamic_cast<platform::ui::FrameWindow*>(Parent());
+    return frame ? dynamic_cast<LiveProject*>(frame->GetActiveView()) : nullptr;
 }
 
 int CEthernetTransfer::ConnectThreadProc(CEthernetTransfer* dialog)

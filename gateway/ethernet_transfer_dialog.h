@@ -19,17 +19,17 @@
 #include "platform/net/tcp_socket.h"
 #include "platform/ui/dialog.h"
 
-namespace editor {
-class CVelmoraView;
-}
+class LiveProject;
 
 class CEthernetTransfer : public platform::ui::Dialog {
 public:
     ~CEthernetTransfer() override;
 
-    // The view whose project is transferred; by default the main window's active view.
-    void SetProjectView(editor::CVelmoraView* view) { m_pView = view; }
-    editor::CVelmoraView* ProjectView() const;
+    // The project that is transferred, handed down by the shell; without one, the
+    // active view of a main window that is the dialog's parent, when it holds the
+    // live project.
+    void SetProjectView(LiveProject* project) { m_pView = project; }
+    LiveProject* ProjectView() const;
 
     // The connect thread's procedure; `dialog` is the dialog of the attempt. Returns
     // what it stores in m_connectResult: 0 connected, -1 not.
@@ -58,7 +58,7 @@ protected:
 private:
     void EndConnectThread();
 
-    editor::CVelmoraView* m_pView = nullptr;
+    LiveProject* m_pView = nullptr;
     platform::net::CancelSignal m_cancel;
     std::promise<void> m_connectDone;
 };

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "editor/velmora_view.h"
 #include "gateway/logic/ethernet_image.h"
 #include "gateway/logic/ethernet_packet.h"
 #include "platform/ui/message_box.h"
+#include "project/live_project.h"
 #include "res/string_table.h"
 
 namespace {
@@ -57,7 +57,7 @@ void CEthernetUpload::ReadConfiguration()
                                     m_settings.transferTimeoutMs);
         size += received.bytes;
     }
-    editor::CVelmoraView* view = ProjectView();
+    LiveProject* view = ProjectView();
     if (CheckReadReply(std::span<const uint8_t>(reply.data(), size)) != ReplyCheck::Accepted ||
         !ApplyEthernetUpload(std::span<const uint8_t>(reply.data(), size), view->m_fieldbus, view->m_config, *view)) {
         platform::ui::AfxMessageBox(kStrReadFailed);

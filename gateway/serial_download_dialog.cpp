@@ -4,7 +4,7 @@
 #include <string>
 
 #include "project/runtime_state.h"
-#include "editor/velmora_view.h"
+#include "editor/logic/config_check.h"
 #include "gateway/serial_connection_dialog.h"
 #include "gateway/logic/request_frames.h"
 #include "gateway/logic/serial_frame.h"
@@ -14,6 +14,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_box.h"
+#include "project/live_project.h"
 #include "res/string_table.h"
 
 namespace {
@@ -46,6 +47,16 @@ constexpr unsigned kStrFamilyNotSupported = 950;
 constexpr uint8_t kModbusGateway = 3;  // d0 of a family-2 gateway
 constexpr int kFirstUserFunction = 101;
 
+// Shows the message of the first unfilled value, if any; false when the project is
+// incomplete.
+bool ProjectComplete(const LiveProject& project)
+{
+    const ConfigCheckResult check = CheckConfigComplete(project.m_config, project.m_fieldbus, project, g_nFieldbusType);
+    if (!check.complete && !check.message.empty())
+        AfxMessageBox(check.message);
+    return check.complete;
+}
+
 }  // namespace
 
 CDownload::CDownload(platform::ui::Window* parent) : CSerialTransfer(IDD, parent)
@@ -65,15 +76,15 @@ void CDownload::DoDataExchange(platform::ui::DataExchange& dx)
 bool CDownload::OnInitDialog()
 {
     CSerialTransfer::OnInitDialog();
-    editor::CVelmoraView* view = ProjectView();
+    LiveProject* view = ProjectView();
     if (!view) {
         EndDialog(platform::ui::IDCANCEL);
         return true;
     }
-    view->BuildFieldbusParamFrame();
+    BuildFieldbusParamFrame();
 
     // An incomplete project never reaches the port; the check shows its own message.
-    if (!view->CheckConfigComplete()) {
+    if (!ProjectComplete(*view)) {
         EndDialog(platform::ui::IDCANCEL);
         return true;
     }
@@ -85,7 +96,7 @@ bool CDownload::OnInitDialog()
     return true;
 }
 
-bool CDownload::NodeAddressesValid(const editor::CVelmoraView& view) const
+bool CDownload::NodeAddressesValid(const LiveProject& view) const
 {
     for (int s = 0; s < SubnetCount(); ++s) {
         const CONFIG& config = view.m_config[static_cast<std::size_t>(s)];
@@ -98,7 +109,7 @@ bool CDownload::NodeAddressesValid(const editor::CVelmoraView& view) const
     return true;
 }
 
-bool CDownload::ReadGatewayType(editor::CVelmoraView& view)
+bool CDownload::ReadGatewayType()
 {
     // After a type mismatch closed the port, a new press opens it again.
     if (!m_hComm.IsOpen()) {
@@ -108,7 +119,7 @@ bool CDownload::ReadGatewayType(editor::CVelmoraView& view)
             return false;
         }
     }
-    view.BuildFieldbusParamFrame();
+    BuildFieldbusParamFrame();
     const ExchangeResult result =
         Exchange(ExchangeStep::Download01, g_arrReadInfoFrame, g_arrRxBuffer, ExpectDownloadReply(kCmdReadInfo));
     if (result.status == ExchangeStatus::NoReply) {
@@ -127,10 +138,10 @@ bool CDownload::ReadGatewayType(editor::CVelmoraView& view)
     return true;
 }
 
-bool CDownload::DownloadSubnet(editor::CVelmoraView& view, int s)
+bool CDownload::DownloadSubnet(LiveProject& view, int s)
 {
     const std::string number = std::to_string(s + 1);
-    view.BuildSubnetFrames(s);
+    BuildSubnetFrames(view.m_config, s, view);
     ExchangeResult result = Exchange(ExchangeStep::Download03,
                                      std::span<const uint8_t>(g_arrSubnetParamsFrame.data(), SubnetParamsFrameSize()),
                                      g_arrRxBuffer, ExpectDownloadReply(kCmdWriteSubnetParams));
@@ -154,7 +165,7 @@ bool CDownload::DownloadSubnet(editor::CVelmoraView& view, int s)
     }
     const int commands = static_cast<int>(g_arrDownCmdCount[static_cast<std::size_t>(s)]);
     for (int k = 0; k < commands; ++k) {
-        view.BuildCommandFrame(s, k);
+        BuildCommandFrame(view.m_config, s, k, view);
         result = Exchange(ExchangeStep::Download10, g_arrCommandFrame, g_arrRxBuffer,
                           ExpectDownloadReply(kCmdWriteCommand));
         if (result.status != ExchangeStatus::Accepted) {
@@ -168,7 +179,7 @@ bool CDownload::DownloadSubnet(editor::CVelmoraView& view, int s)
     return true;
 }
 
-bool CDownload::DownloadUserFrames(editor::CVelmoraView& view)
+bool CDownload::DownloadUserFrames(LiveProject& view)
 {
     std::array<uint8_t, kRxFrameBufferSize> reply{};
     for (int w = 0; w < kWireSubnetCount; ++w) {
@@ -205,7 +216,7 @@ bool CDownload::DownloadUserFrames(editor::CVelmoraView& view)
 
 void CDownload::OnDownload()
 {
-    editor::CVelmoraView* view = ProjectView();
+    LiveProject* view = ProjectView();
     if (!view)
         return;
     const int n = SubnetCount();
@@ -222,7 +233,7 @@ void CDownload::OnDownload()
     ShowFieldbusIcons(false);
     Repaint();
 
-    if (!ReadGatewayType(*view))
+    if (!ReadGatewayType())
         return;
     if (g_arrGatewayInfo[0] != kModbusGateway) {
         // Only the Modbus-only gateways take their configuration over this line; for

@@ -26,8 +26,8 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    bool NodeAddressesValid(const editor::CVelmoraView& view) const;
-    bool ReadGatewayType(editor::CVelmoraView& view);
-    bool DownloadSubnet(editor::CVelmoraView& view, int subnet);
-    bool DownloadUserFrames(editor::CVelmoraView& view);
+    bool NodeAddressesValid(const LiveProject& view) const;
+    bool ReadGatewayType();
+    bool DownloadSubnet(LiveProject& view, int subnet);
+    bool DownloadUserFrames(LiveProject& view);
 };

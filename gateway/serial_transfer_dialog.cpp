@@ -1,13 +1,12 @@
 #include "gateway/serial_transfer_dialog.h"
 
 #include "project/runtime_state.h"
-#include "app/velmora_app.h"
-#include "editor/velmora_view.h"
 #include "gateway/dialog_port_open.h"
 #include "platform/ui/control.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/host.h"
 #include "platform/ui/picture.h"
+#include "project/live_project.h"
 
 namespace {
 
@@ -28,13 +27,15 @@ platform::ui::FrameWindow* CSerialTransfer::MainFrame() const
 {
     if (auto* frame = dynamic_cast<platform::ui::FrameWindow*>(Parent()))
         return frame;
-    return theApp.GetMainWnd();
+    return m_mainWindow;
 }
 
-editor::CVelmoraView* CSerialTransfer::ProjectView() const
+LiveProject* CSerialTransfer::ProjectView() const
 {
+    if (m_pView)
+        return m_pView;
     platform::ui::FrameWindow* frame = MainFrame();
-    return frame ? dynamic_cast<editor::CVelmoraView*>(frame->GetActiveView()) : nullptr;
+    return frame ? dynamic_cast<LiveProject*>(frame->GetActiveView()) : nullptr;
 }
 
 void CSerialTransfer::OnCancel()

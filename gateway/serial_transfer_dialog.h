@@ -1,6 +1,6 @@
 // The common part of the serial download and upload dialogs: the COM port they own
 // from their initialisation to their end, the exchanges of the serial configuration
-// protocol on it, the project view and main window they work on, and the progress
+// protocol on it, the live project and main window they work on, and the progress
 // display (two status lines, three fieldbus rows, four subnet rows, each row with an
 // icon cell for its tick) that both show at the same places.
 #pragma once
@@ -15,9 +15,7 @@
 #include "platform/serial/serial_port.h"
 #include "platform/ui/dialog.h"
 
-namespace editor {
-class CVelmoraView;
-}
+class LiveProject;
 namespace platform::ui {
 class FrameWindow;
 }
@@ -35,10 +33,16 @@ public:
 
     ~CSerialTransfer() override;
 
-    // The main window: the parent when it is one, else the application's.
+    // Handed down by the shell, which opens the dialog without a parent: the main
+    // window and the live project.
+    void SetMainWindow(platform::ui::FrameWindow* frame) { m_mainWindow = frame; }
+    void SetProjectView(LiveProject* project) { m_pView = project; }
+
+    // The main window: the parent when it is one, else the one handed down.
     platform::ui::FrameWindow* MainFrame() const;
-    // The view whose project is transferred: the main window's active view.
-    editor::CVelmoraView* ProjectView() const;
+    // The project that is transferred: the one handed down, else the main window's
+    // active view when it holds the live project.
+    LiveProject* ProjectView() const;
 
     platform::SerialPort m_hComm;   // the open COM port; closed when none is
     platform::LineSettings m_dcb;   // its line settings
@@ -81,6 +85,8 @@ private:
     void AddDisplayControl(res::ControlKind kind, int id, int left, int top, int right, int bottom);
     void ShowControl(int id, bool show);
 
+    platform::ui::FrameWindow* m_mainWindow = nullptr;
+    LiveProject* m_pView = nullptr;
     SerialPortLink m_link{m_hComm};
     SteadyExchangeClock m_clock;
 };

@@ -4,13 +4,13 @@
 #include <string>
 
 #include "project/runtime_state.h"
-#include "editor/velmora_view.h"
 #include "gateway/serial_connection_dialog.h"
 #include "gateway/logic/request_frames.h"
 #include "gateway/logic/serial_frame.h"
 #include "gateway/logic/serial_reply.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/message_box.h"
+#include "project/live_project.h"
 #include "res/string_table.h"
 
 namespace {
@@ -74,9 +74,9 @@ void CDUpload::ClearDisplay(int subnetRows)
     Repaint();
 }
 
-bool CDUpload::ReadGatewayType(editor::CVelmoraView& view)
+bool CDUpload::ReadGatewayType()
 {
-    view.BuildFieldbusParamFrame();
+    BuildFieldbusParamFrame();
     const ExchangeResult result = Exchange(ExchangeStep::Upload01, g_arrReadInfoFrame, g_arrRxBuffer,
                                            ExpectUploadReply(kCmdReadInfo, 0, false));
     if (result.status == ExchangeStatus::NoReply) {
@@ -97,13 +97,13 @@ bool CDUpload::ReadGatewayType(editor::CVelmoraView& view)
     return false;
 }
 
-bool CDUpload::ReadSubnet(editor::CVelmoraView& view, int s, bool longForm)
+bool CDUpload::ReadSubnet(LiveProject& view, int s, bool longForm)
 {
     const int n = SubnetCount();
     const int w = WireSubnet(s, g_nDeviceModel);
     const std::string number = std::to_string(s + 1);
 
-    view.BuildSubnetFrames(w);
+    BuildSubnetFrames(view.m_config, w, view);
     ExchangeResult result =
         Exchange(ExchangeStep::Upload04, g_arrReadParamsFrame, g_arrRxBuffer,
                  ExpectUploadReply(kCmdReadSubnetParams, w, longForm), longForm ? kLongSubnetFrameSize : 0);
@@ -184,7 +184,7 @@ bool CDUpload::ReadUserFrames()
     return true;
 }
 
-void CDUpload::ReplaceProject(editor::CVelmoraView& view)
+void CDUpload::ReplaceProject(LiveProject& view)
 {
     // The new document keeps the project that follows: no question, no reset.
     g_bUploaded = true;
@@ -192,7 +192,7 @@ void CDUpload::ReplaceProject(editor::CVelmoraView& view)
         frame->RouteCommand(platform::ui::ID_FILE_NEW);
     g_bUploaded = false;
     view.ResetConfig();
-    view.ApplySerialUpload();
+    ApplySerialUpload(view, view.m_config);
     ApplyUploadedFrames(m_frames, g_nDeviceModel, view.m_config);
     view.FillTree();
     SetStatus({}, LoadString(kStrUploadFinished));
@@ -201,7 +201,7 @@ void CDUpload::ReplaceProject(editor::CVelmoraView& view)
 
 void CDUpload::OnUpload()
 {
-    editor::CVelmoraView* view = ProjectView();
+    LiveProject* view = ProjectView();
     if (!view)
         return;
     const int n = SubnetCount();
@@ -212,7 +212,7 @@ void CDUpload::OnUpload()
     ShowSubnetIcons(n, false);
     Repaint();
 
-    if (!ReadGatewayType(*view))
+    if (!ReadGatewayType())
         return;
 
     for (int s = 0; s < n; ++s)

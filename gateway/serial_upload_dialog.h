@@ -28,10 +28,10 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    bool ReadGatewayType(editor::CVelmoraView& view);
-    bool ReadSubnet(editor::CVelmoraView& view, int subnet, bool longForm);
+    bool ReadGatewayType();
+    bool ReadSubnet(LiveProject& view, int subnet, bool longForm);
     bool ReadUserFrames();
     // The progress display emptied after a refused reply.
     void ClearDisplay(int subnetRows);
-    void ReplaceProject(editor::CVelmoraView& view);
+    void ReplaceProject(LiveProject& view);
 };

@@ -6,8 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "project/runtime_state.h"
+#include "app/shell_view_commands.h"
 #include "editor/velmora_view.h"
+#include "project/runtime_state.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/dialog.h"
@@ -34,6 +35,7 @@ protected:
         res::SetLanguage(res::Language::English);
         frame.LoadFrame(182);
         view = std::make_unique<CVelmoraView>();
+        view->SetCommands(app::ShellViewCommands());
         view->Create(frame);
     }
     ~ViewTest() override

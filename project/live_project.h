@@ -1,0 +1,30 @@
+// LiveProject: the project being edited, as the windows outside the editor see it.
+// It holds the records (the four serial subnets and the fieldbus side) and the
+// vocabulary they are worded in; the main view implements the two steps that also
+// touch its tree. The shell hands it to the transfer dialogs and the conflict check,
+// which build their frames, images and occupancy maps from it with the logic of
+// their own subsystem.
+#pragma once
+
+#include "project/project_records.h"
+#include "project/view_labels.h"
+
+class LiveProject : public ViewLabels {
+public:
+    virtual ~LiveProject() = default;
+
+    SubnetConfigs m_config;  // serial subnets 0..3, also when the model has fewer
+    FIELDBUS m_fieldbus;
+
+    // Writes the defaults of a new project into the records (an upload starts from
+    // them before it applies what the gateway sent).
+    virtual void ResetConfig() = 0;
+    // Shows the records in the project tree again: the roots of the family and
+    // model, then the nodes and commands (after an upload replaced the records).
+    virtual void FillTree() = 0;
+
+protected:
+    LiveProject() = default;
+    LiveProject(const LiveProject&) = default;
+    LiveProject& operator=(const LiveProject&) = default;
+};
