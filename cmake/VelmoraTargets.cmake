@@ -1,8 +1,11 @@
-# velmora_library(NAME dir... [EXCLUDE file...] [DEPS target...])
-# A static library made of the .cpp files directly inside the named folders
-# (sub-folders are libraries of their own). Include paths start at the repository root.
+# velmora_library(NAME dir... [STATIC] [EXCLUDE file...] [DEPS target...])
+# A library made of the .cpp files directly inside the named folders (sub-folders are
+# libraries of their own). Include paths start at the repository root. It is static,
+# or with VELMORA_SHARED_LAYERS (and without STATIC) shared and linked with
+# --no-undefined: every symbol it uses must come from DEPS, so a library that calls
+# into a layer it may not use does not link.
 function(velmora_library name)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "" "EXCLUDE;DEPS" ${ARGN})
   set(sources "")
   foreach(dir IN LISTS ARG_UNPARSED_ARGUMENTS)
     file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${dir}/*.cpp")
@@ -16,7 +19,12 @@ function(velmora_library name)
     file(WRITE "${stub}" "// ${name} has no sources yet\n")
     set(sources "${stub}")
   endif()
-  add_library(${name} STATIC ${sources})
+  if(VELMORA_SHARED_LAYERS AND NOT ARG_STATIC)
+    add_library(${name} SHARED ${sources})
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
