@@ -9,7 +9,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
-#include "platform/qt/widget_factory.h"
+#include "platform/qt/widget_makers.h"
 
 namespace velmora::qt {
 

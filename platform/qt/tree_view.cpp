@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "platform/qt/widget_factory.h"
+#include "platform/qt/widget_makers.h"
 
 namespace velmora::qt {
 

@@ -1,24 +1,16 @@
 #include "platform/qt/widget_factory.h"
 
 #include <QLabel>
-#include <map>
 #include <string>
 
 #include "platform/qt/button_widget.h"
 #include "platform/qt/combo_widget.h"
 #include "platform/qt/edit_widget.h"
+#include "platform/qt/grid_view.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/list_widget.h"
 #include "platform/qt/report_widget.h"
-
-#if __has_include("platform/qt/grid_view.h")
-#include "platform/qt/grid_view.h"
-#define VELMORA_QT_GRID_VIEW 1
-#endif
-#if __has_include("platform/qt/tree_view.h")
 #include "platform/qt/tree_view.h"
-#define VELMORA_QT_TREE_VIEW 1
-#endif
 
 namespace velmora::qt {
 
@@ -26,18 +18,6 @@ using platform::ui::Control;
 using res::ControlKind;
 
 namespace {
-std::map<ControlKind, WidgetMaker>& Makers()
-{
-    static std::map<ControlKind, WidgetMaker> makers;
-    return makers;
-}
-
-std::map<std::string, WidgetMaker>& CustomMakers()
-{
-    static std::map<std::string, WidgetMaker> makers;
-    return makers;
-}
-
 template <class Model, class W>
 WidgetMaker Maker()
 {
@@ -67,13 +47,6 @@ protected:
 };
 }  // namespace
 
-void RegisterWidgetMaker(ControlKind kind, WidgetMaker maker) { Makers()[kind] = std::move(maker); }
-
-void RegisterCustomWidgetMaker(const std::string& className, WidgetMaker maker)
-{
-    CustomMakers()[className] = std::move(maker);
-}
-
 void RegisterStandardWidgets()
 {
     static bool done = false;
@@ -99,12 +72,8 @@ void RegisterStandardWidgets()
     RegisterWidgetMaker(ControlKind::Progress, [](Control& c, QWidget* parent, const DialogUnits& units) {
         return std::make_unique<ProgressWidget>(c, parent, units);
     });
-#ifdef VELMORA_QT_GRID_VIEW
     RegisterGridView();
-#endif
-#ifdef VELMORA_QT_TREE_VIEW
     RegisterTreeView();
-#endif
 }
 
 std::unique_ptr<ControlWidget> MakeControlWidget(Control& control, QWidget* parent, const DialogUnits& units)
@@ -112,14 +81,12 @@ std::unique_ptr<ControlWidget> MakeControlWidget(Control& control, QWidget* pare
     RegisterStandardWidgets();
     std::unique_ptr<ControlWidget> made;
     if (control.Kind() == ControlKind::Custom) {
-        auto it = CustomMakers().find(control.ClassName());
-        if (it != CustomMakers().end())
-            made = it->second(control, parent, units);
+        if (const WidgetMaker* maker = FindCustomWidgetMaker(control.ClassName()))
+            made = (*maker)(control, parent, units);
     }
     if (!made) {
-        auto it = Makers().find(control.Kind());
-        if (it != Makers().end())
-            made = it->second(control, parent, units);
+        if (const WidgetMaker* maker = FindWidgetMaker(control.Kind()))
+            made = (*maker)(control, parent, units);
     }
     if (!made)
         made = std::make_unique<PlaceholderWidget>(control, parent, units);

@@ -1,32 +1,16 @@
-// Which widget draws a control model, by control kind. The kinds of platform/ui are
-// drawn by the widgets of this folder; views of other kinds (the grid, the tree)
-// register theirs:
-//
-//     // platform/qt/grid_view.h declares   void RegisterGridView();
-//     // platform/qt/tree_view.h declares   void RegisterTreeView();
-//     void RegisterGridView() {
-//         RegisterWidgetMaker(res::ControlKind::Grid, [](Control& c, QWidget* parent,
-//                                                        const DialogUnits& units) { ... });
-//     }
-//
-// RegisterStandardWidgets calls those two when their headers exist, so no
-// registration depends on static initialisation inside a static library.
+// Which widget draws a control model. The kinds of platform/ui are drawn by the
+// widgets of this folder; the grid and tree views register their own makers
+// (RegisterGridView, RegisterTreeView) in the registry of widget_makers.h.
+// RegisterStandardWidgets calls every registration, so none depends on static
+// initialisation inside a static library.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "platform/qt/control_widget.h"
+#include "platform/qt/widget_makers.h"
 
 namespace velmora::qt {
-
-using WidgetMaker = std::function<std::unique_ptr<ControlWidget>(platform::ui::Control&, QWidget* parent,
-                                                                 const DialogUnits& units)>;
-
-// A later maker for the same kind replaces the earlier one.
-void RegisterWidgetMaker(res::ControlKind kind, WidgetMaker maker);
-// Custom controls are told apart by their class name.
-void RegisterCustomWidgetMaker(const std::string& className, WidgetMaker maker);
 
 // Registers the makers of every kind this folder and the view files draw; once.
 void RegisterStandardWidgets();
