@@ -1,12 +1,11 @@
 #include "app/save_changes_dialog.h"
 
-#include "app/velmora_doc.h"
 #include "platform/ui/host.h"
 #include "platform/ui/ui_constants.h"
 
 namespace ui = platform::ui;
 
-CDSave::CDSave(CVelmoraDoc& doc) : Dialog(IDD), m_doc(doc)
+CDSave::CDSave(std::function<bool(const std::string& path)> save) : Dialog(IDD), m_save(std::move(save))
 {
     MapNotify(kYesButton, ui::BN_CLICKED, &CDSave::OnYes);
 }
@@ -24,6 +23,6 @@ void CDSave::OnYes()
     const auto path = ui::GetHost().FileDialog(request);
     if (!path || path->empty())
         return;
-    if (m_doc.SaveProjectTo(CVelmoraDoc::WithDefaultExtension(*path)))
+    if (m_save(*path))
         EndDialog(ui::IDOK);
 }

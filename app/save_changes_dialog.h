@@ -4,16 +4,19 @@
 // with Cancel. The main window closes when it ends with OK.
 #pragma once
 
-#include "platform/ui/dialog.h"
+#include <functional>
+#include <string>
 
-class CVelmoraDoc;
+#include "platform/ui/dialog.h"
 
 class CDSave : public platform::ui::Dialog {
 public:
     enum { IDD = 173 };
     static constexpr int kYesButton = 1034;
 
-    explicit CDSave(CVelmoraDoc& doc);
+    // `save` writes the project into the chosen file (with the default extension
+    // added when it has none); false when the file could not be written.
+    explicit CDSave(std::function<bool(const std::string& path)> save);
 
 protected:
     // NO(&N): close without saving.
@@ -25,5 +28,5 @@ private:
     // without the user saying so.
     void OnYes();
 
-    CVelmoraDoc& m_doc;
+    std::function<bool(const std::string& path)> m_save;
 };

@@ -5,16 +5,16 @@
 #include <memory>
 
 #include "app/save_changes_dialog.h"
-#include "project/project_file.h"
-#include "project/project_view.h"
-#include "project/runtime_state.h"
-#include "project/text_codec.h"
 #include "platform/sys/atomic_file.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/host.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/ui_constants.h"
 #include "platform/ui/window.h"
+#include "project/project_file.h"
+#include "project/project_view.h"
+#include "project/runtime_state.h"
+#include "project/text_codec.h"
 #include "res/string_table.h"
 
 namespace ui = platform::ui;
@@ -183,7 +183,7 @@ bool CVelmoraDoc::SaveModifiedOnClose()
 {
     if (!g_bModified)
         return true;
-    CDSave prompt(*this);
+    CDSave prompt([this](const std::string& path) { return SaveProjectTo(WithDefaultExtension(path)); });
     return prompt.DoModal() == ui::IDOK;
 }
 
