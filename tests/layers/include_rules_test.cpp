@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -103,9 +102,27 @@ struct Found {
     std::string path;
 };
 
+// The path of a line `#include "path"` (blanks allowed around '#'); nothing for any
+// other line.
+std::optional<std::string> QuotedInclude(const std::string& line)
+{
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#')
+        return std::nullopt;
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0)
+        return std::nullopt;
+    i = line.find_first_not_of(" \t", i + 7);
+    if (i == std::string::npos || line[i] != '"')
+        return std::nullopt;
+    const std::size_t end = line.find('"', i + 1);
+    if (end == std::string::npos)
+        return std::nullopt;
+    return line.substr(i + 1, end - i - 1);
+}
+
 std::vector<Found> ReadIncludes(const fs::path& root)
 {
-    static const std::regex kInclude(R"(^\s*#\s*include\s*"([^"]+)\")");
     std::vector<Found> found;
     for (const std::string& top : kCheckedRoots) {
         if (!fs::exists(root / top))
@@ -117,10 +134,9 @@ std::vector<Found> ReadIncludes(const fs::path& root)
             const std::string file = fs::relative(entry.path(), root).generic_string();
             std::ifstream in(entry.path());
             std::string text;
-            std::smatch match;
             for (int line = 1; std::getline(in, text); ++line)
-                if (std::regex_search(text, match, kInclude))
-                    found.push_back({file, line, match[1]});
+                if (const auto path = QuotedInclude(text))
+                    found.push_back({file, line, *path});
         }
     }
     return found;
