@@ -2,9 +2,9 @@
 
 #include "analysis/logic/occupancy_maps.h"
 #include "analysis/occupancy_colours.h"
-#include "project/runtime_state.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/grid_ctrl.h"
+#include "project/runtime_state.h"
 
 int g_nBitShowRow = 0;
 int g_nBitShowCol = 0;

@@ -4,13 +4,13 @@
 
 #include "analysis/logic/occupancy_maps.h"
 #include "analysis/occupancy_colours.h"
-#include "project/runtime_state.h"
 #include "platform/ui/check_list_box.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/grid_ctrl.h"
 #include "platform/ui/host.h"
 #include "project/live_project.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 std::string g_strTestItem;

@@ -1,9 +1,9 @@
 #include "app/select_device_dialog.h"
 
-#include "project/runtime_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
+#include "project/runtime_state.h"
 
 namespace app {
 

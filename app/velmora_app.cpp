@@ -2,12 +2,12 @@
 
 #include "app/about_dialog.h"
 #include "app/select_device_dialog.h"
-#include "project/runtime_state.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/command_route.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/host.h"
 #include "platform/ui/ui_constants.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace ui = platform::ui;

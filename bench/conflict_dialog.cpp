@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "analysis/conflict_detection_dialog.h"
-#include "project/runtime_state.h"
 #include "bench/largest_project.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/check_list_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/host.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
+#include "editor/logic/project_defaults.h"
 #include "project/project_records.h"
 #include "project/runtime_state.h"
-#include "editor/logic/project_defaults.h"
 #include "project/view_labels.h"
 
 namespace bench {

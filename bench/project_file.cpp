@@ -10,12 +10,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "editor/logic/project_defaults.h"
+#include "platform/sys/atomic_file.h"
 #include "project/project_copy.h"
 #include "project/project_file.h"
 #include "project/runtime_state.h"
-#include "editor/logic/project_defaults.h"
 #include "project/view_labels.h"
-#include "platform/sys/atomic_file.h"
 #include "res/string_table.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
-#include "project/runtime_state.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/grid_ctrl.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 #ifdef VELMORA_BENCH_QT

@@ -1,10 +1,10 @@
 #include "editor/command_picker_dialog.h"
 
-#include "project/runtime_state.h"
 #include "editor/logic/node_ops.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/list_box.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 CString g_strInsItem;

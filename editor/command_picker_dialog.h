@@ -4,8 +4,8 @@
 // the main window's active view. Enter, Escape and the close box add nothing.
 #pragma once
 
-#include "project/project_records.h"
 #include "platform/ui/dialog.h"
+#include "project/project_records.h"
 
 namespace platform::ui {
 class FrameWindow;

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "project/runtime_state.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/static_text.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 CString g_strCheckCRC;

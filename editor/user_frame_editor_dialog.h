@@ -5,9 +5,9 @@
 // OK writes the block with its checksum; Cancel leaves it alone.
 #pragma once
 
-#include "project/project_records.h"
 #include "editor/logic/user_frame.h"
 #include "platform/ui/dialog.h"
+#include "project/project_records.h"
 
 namespace platform::ui {
 class Button;

@@ -1,7 +1,5 @@
 #include "editor/velmora_view.h"
 
-#include "project/project_copy.h"
-#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/command_target.h"
@@ -10,6 +8,8 @@
 #include "platform/ui/grid_ctrl.h"
 #include "platform/ui/host.h"
 #include "platform/ui/message_box.h"
+#include "project/project_copy.h"
+#include "project/runtime_state.h"
 #include "res/accelerator_table.h"
 
 int g_bFirstInitDone = 0;

@@ -3,7 +3,6 @@
 // focus, store the chosen value, and a change of a subnet's protocol or
 // communication mode lays the subnet's page and tree out anew. Typed values are
 // checked in velmora_view_typed_values.cpp.
-#include "project/runtime_state.h"
 #include "editor/logic/choice_lists.h"
 #include "editor/logic/property_pages.h"
 #include "editor/logic/tree_rules.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/grid_ctrl.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace editor {

@@ -4,12 +4,12 @@
 // back only when it was closed with OK.
 #include <algorithm>
 
-#include "project/runtime_state.h"
-#include "editor/user_frame_editor_dialog.h"
 #include "editor/logic/general_commands.h"
+#include "editor/user_frame_editor_dialog.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/grid_ctrl.h"
 #include "platform/ui/message_box.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace editor {

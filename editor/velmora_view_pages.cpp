@@ -1,8 +1,8 @@
 // The page of the selected tree item in the property grid.
-#include "project/runtime_state.h"
 #include "editor/logic/property_pages.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/grid_ctrl.h"
+#include "project/runtime_state.h"
 
 namespace editor {
 

@@ -1,9 +1,9 @@
 // The project tree of the main view: its roots, its filling from the project, and
 // what an item is.
-#include "project/runtime_state.h"
 #include "editor/logic/tree_rules.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/grid_ctrl.h"
+#include "project/runtime_state.h"
 
 namespace editor {
 

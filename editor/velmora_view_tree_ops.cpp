@@ -2,12 +2,12 @@
 // Modbus commands and deleting commands, copying and pasting a node. The tables of the
 // records change through editor/logic/node_ops; here the tree follows them, so that
 // node item n and command item k always name entries n and k of their subnet.
-#include "project/runtime_state.h"
 #include "editor/logic/node_ops.h"
 #include "editor/logic/tree_rules.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/message_box.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace editor {

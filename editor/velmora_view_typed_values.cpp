@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "project/runtime_state.h"
 #include "editor/logic/property_pages.h"
 #include "editor/logic/tree_rules.h"
 #include "editor/logic/value_validation.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/edit.h"
 #include "platform/ui/grid_ctrl.h"
 #include "platform/ui/message_box.h"
+#include "project/runtime_state.h"
 
 namespace editor {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "project/view_labels.h"
 #include "gateway/logic/ethernet_image.h"
+#include "project/view_labels.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

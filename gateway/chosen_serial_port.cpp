@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "project/runtime_state.h"
 #include "gateway/serial_ports.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace {

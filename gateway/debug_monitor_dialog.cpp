@@ -4,17 +4,17 @@
 #include <chrono>
 #include <iterator>
 
-#include "project/runtime_state.h"
-#include "gateway/serial_connection_dialog.h"
-#include "gateway/ethernet_target.h"
-#include "gateway/dialog_port_open.h"
 #include "gateway/device_search_dialog.h"
+#include "gateway/dialog_port_open.h"
+#include "gateway/ethernet_target.h"
+#include "gateway/serial_connection_dialog.h"
 #include "platform/ui/button.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/host.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/report_list.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 CString g_strTemp;

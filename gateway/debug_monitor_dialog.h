@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "project/project_records.h"
 #include "gateway/logic/monitor_frames.h"
 #include "gateway/logic/serial_exchange.h"
-#include "gateway/serial_port_link.h"
 #include "gateway/monitor_log_file.h"
 #include "gateway/monitor_settings.h"
+#include "gateway/serial_port_link.h"
 #include "platform/net/udp_socket.h"
 #include "platform/serial/serial_port.h"
 #include "platform/ui/dialog.h"
+#include "project/project_records.h"
 
 namespace platform::ui {
 class Button;

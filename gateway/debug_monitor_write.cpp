@@ -1,11 +1,11 @@
 // The Send button of the debug monitor: a write into the gateway's memory-mapping
 // area, sent as the answer to the next record in place of its acknowledgement.
 // Timer 1 is stopped while the write runs, and every way out starts it again.
-#include "project/runtime_state.h"
 #include "gateway/debug_monitor_dialog.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/message_box.h"
+#include "project/runtime_state.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cstdio>
 
-#include "project/runtime_state.h"
 #include "gateway/ethernet_target.h"
 #include "platform/ui/button.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/report_list.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <memory>
 #include <vector>
 
-#include "gateway/found_device.h"
 #include "gateway/ethernet_settings.h"
+#include "gateway/found_device.h"
 #include "gateway/logic/search_datagram.h"
 #include "platform/net/udp_socket.h"
 #include "platform/ui/dialog.h"

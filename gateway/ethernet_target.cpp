@@ -1,7 +1,7 @@
 #include "gateway/ethernet_target.h"
 
-#include "project/runtime_state.h"
 #include "gateway/logic/ipv4_text.h"
+#include "project/runtime_state.h"
 
 CString g_strTargetIP;
 bool g_bUseFixedIP = false;

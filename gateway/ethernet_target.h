@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "project/project_records.h"
 #include "platform/net/net_types.h"
+#include "project/project_records.h"
 
 // Dotted IPv4 address of the target gateway; empty when none is chosen.
 extern CString g_strTargetIP;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "project/runtime_state.h"
 #include "gateway/chosen_serial_port.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/data_exchange.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 bool g_bBaudDefaultPending = true;

@@ -3,18 +3,18 @@
 #include <array>
 #include <string>
 
-#include "project/runtime_state.h"
 #include "editor/logic/config_check.h"
-#include "gateway/serial_connection_dialog.h"
+#include "gateway/chosen_serial_port.h"
 #include "gateway/logic/request_frames.h"
 #include "gateway/logic/serial_frame.h"
 #include "gateway/logic/serial_reply.h"
 #include "gateway/logic/text_number.h"
-#include "gateway/chosen_serial_port.h"
+#include "gateway/serial_connection_dialog.h"
 #include "platform/ui/button.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/message_box.h"
 #include "project/live_project.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace {

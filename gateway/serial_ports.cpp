@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "project/runtime_state.h"
 #include "platform/serial/port_list.h"
 #include "platform/sys/settings.h"
+#include "project/runtime_state.h"
 
 namespace {
 

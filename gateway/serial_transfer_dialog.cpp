@@ -1,12 +1,12 @@
 #include "gateway/serial_transfer_dialog.h"
 
-#include "project/runtime_state.h"
 #include "gateway/dialog_port_open.h"
 #include "platform/ui/control.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/host.h"
 #include "platform/ui/picture.h"
 #include "project/live_project.h"
+#include "project/runtime_state.h"
 
 namespace {
 

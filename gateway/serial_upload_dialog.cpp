@@ -3,14 +3,14 @@
 #include <array>
 #include <string>
 
-#include "project/runtime_state.h"
-#include "gateway/serial_connection_dialog.h"
 #include "gateway/logic/request_frames.h"
 #include "gateway/logic/serial_frame.h"
 #include "gateway/logic/serial_reply.h"
+#include "gateway/serial_connection_dialog.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/message_box.h"
 #include "project/live_project.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace {

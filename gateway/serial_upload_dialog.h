@@ -6,8 +6,8 @@
 // A failed upload leaves the project as it was.
 #pragma once
 
-#include "gateway/serial_transfer_dialog.h"
 #include "gateway/logic/serial_upload_apply.h"
+#include "gateway/serial_transfer_dialog.h"
 
 class CDUpload : public CSerialTransfer {
 public:

@@ -2,8 +2,8 @@
 // to a node, and the caption the frame editor shows for a command.
 #pragma once
 
-#include "project/project_records.h"
 #include "editor/logic/node_ops.h"
+#include "project/project_records.h"
 #include "project/view_labels.h"
 
 struct GeneralCommandAddition {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "project/runtime_state.h"
 #include "gateway/logic/big_endian.h"
 #include "gateway/logic/ipv4_text.h"
 #include "gateway/logic/text_number.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace {

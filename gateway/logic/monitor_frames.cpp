@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "project/hex_text.h"
 #include "gateway/logic/ethernet_packet.h"
+#include "project/hex_text.h"
 #include "res/string_table.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "project/runtime_state.h"
 #include "gateway/logic/big_endian.h"
 #include "gateway/logic/text_number.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 std::array<uint8_t, 3> g_arrReadInfoFrame{};

@@ -9,9 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "gateway/logic/serial_frame.h"
 #include "project/project_records.h"
 #include "project/view_labels.h"
-#include "gateway/logic/serial_frame.h"
 
 // The gateway settings that shape the frames.
 struct FrameContext {

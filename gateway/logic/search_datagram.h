@@ -12,9 +12,9 @@
 #include <optional>
 #include <span>
 
-#include "project/project_records.h"
 #include "gateway/logic/ethernet_packet.h"
 #include "gateway/logic/ipv4_text.h"
+#include "project/project_records.h"
 
 constexpr std::size_t kSearchQuerySize = kPacketHeadSize;
 constexpr std::size_t kSearchReplySize = 68;        // longer datagrams are cut to this

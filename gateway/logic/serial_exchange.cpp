@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "project/runtime_state.h"
 #include "gateway/logic/serial_frame.h"
 #include "gateway/logic/serial_reply.h"
+#include "project/runtime_state.h"
 
 std::array<uint8_t, kRxBufferSize> g_arrRxBuffer{};
 std::array<uint8_t, kRxBlockBufferSize> g_arrRxBlockBuffer{};

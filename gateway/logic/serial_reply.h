@@ -10,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "project/project_records.h"
 #include "gateway/logic/serial_frame.h"
+#include "project/project_records.h"
 
 constexpr std::size_t kGatewayInfoSize = 8;
 constexpr std::size_t kUpCommandSize = 11;  // a command record without its index

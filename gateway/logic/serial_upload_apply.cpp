@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "project/runtime_state.h"
 #include "gateway/logic/text_number.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace {

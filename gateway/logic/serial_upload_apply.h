@@ -8,10 +8,10 @@
 #include <array>
 #include <cstdint>
 
-#include "project/project_records.h"
-#include "project/view_labels.h"
 #include "gateway/logic/serial_frame.h"
 #include "gateway/logic/serial_reply.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 
 // The user-defined frames read from each wire subnet (requests 19 and 1A).
 struct UploadedFrameLists {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "analysis/conflict_detection_dialog.h"
-#include "project/runtime_state.h"
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/grid_ctrl.h"
+#include "project/runtime_state.h"
 #include "tests/support/scripted_host.h"
 
 namespace {

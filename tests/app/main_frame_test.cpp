@@ -4,12 +4,12 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "app/save_changes_dialog.h"
-#include "project/runtime_state.h"
 #include "app/main_frame.h"
+#include "app/save_changes_dialog.h"
 #include "app/velmora_doc.h"
 #include "platform/sys/opener.h"
 #include "platform/ui/ui_constants.h"
+#include "project/runtime_state.h"
 #include "res/menu_182.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"

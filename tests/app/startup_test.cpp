@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/select_device_dialog.h"
-#include "project/runtime_state.h"
 #include "app/main_frame.h"
+#include "app/select_device_dialog.h"
 #include "app/velmora_app.h"
 #include "app/velmora_doc.h"
 #include "app/velmora_doc_template.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/combo_box.h"
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/frame_window.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_settings.h"

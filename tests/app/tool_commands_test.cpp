@@ -10,9 +10,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/select_device_dialog.h"
-#include "project/runtime_state.h"
 #include "app/main_frame.h"
+#include "app/select_device_dialog.h"
 #include "app/velmora_app.h"
 #include "editor/velmora_view.h"
 #include "gateway/logic/search_datagram.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/report_list.h"
+#include "project/runtime_state.h"
 #include "res/menu_182.h"
 #include "res/string_table.h"
 #include "tests/io/serial_pty.h"

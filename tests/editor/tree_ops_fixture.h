@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "project/runtime_state.h"
 #include "editor/velmora_view.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/menu.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_settings.h"

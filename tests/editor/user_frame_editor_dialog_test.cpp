@@ -7,13 +7,13 @@
 #include <numeric>
 #include <tuple>
 
-#include "project/runtime_state.h"
 #include "editor/user_frame_editor_dialog.h"
 #include "platform/ui/button.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/static_text.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
 

@@ -8,7 +8,6 @@
 
 #include "app/shell_view_commands.h"
 #include "editor/velmora_view.h"
-#include "project/runtime_state.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/dialog.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/grid_ctrl.h"
+#include "project/runtime_state.h"
 #include "res/accelerator_table.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
+#include "project/runtime_state.h"
 #include "project/view_labels.h"
 #include "res/string_table.h"
 

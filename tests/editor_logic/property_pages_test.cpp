@@ -5,9 +5,9 @@
 #include <climits>
 #include <sstream>
 
-#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
 #include "editor/logic/property_pages.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/support/project_fixture.h"
 

@@ -1,9 +1,9 @@
 // The shape of the project tree and the rule by which an item is recognised.
 #include <gtest/gtest.h>
 
-#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
 #include "editor/logic/tree_rules.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/support/project_fixture.h"
 

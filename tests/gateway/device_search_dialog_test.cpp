@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "project/runtime_state.h"
+#include "gateway/device_search_dialog.h"
 #include "gateway/ethernet_target.h"
 #include "gateway/logic/search_datagram.h"
-#include "gateway/device_search_dialog.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/progress_bar.h"
 #include "platform/ui/report_list.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/simulated_ethernet_gateway.h"

@@ -3,11 +3,11 @@
 // address, Cancel goes back to the search.
 #include <gtest/gtest.h>
 
-#include "project/runtime_state.h"
 #include "gateway/ethernet_connection_dialog.h"
 #include "gateway/ethernet_target.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ip_address.h"
+#include "project/runtime_state.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
 #include "tests/support/dialog_fixture.h"

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "project/runtime_state.h"
 #include "editor/velmora_view.h"
 #include "gateway/ethernet_download_dialog.h"
 #include "gateway/ethernet_target.h"
@@ -18,6 +17,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/frame_window.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/simulated_ethernet_gateway.h"

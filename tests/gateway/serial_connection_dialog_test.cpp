@@ -2,10 +2,10 @@
 
 #include <tuple>
 
-#include "project/runtime_state.h"
 #include "gateway/serial_connection_dialog.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/ui_constants.h"
+#include "project/runtime_state.h"
 #include "res/dialog_template.h"
 #include "res/string_table.h"
 #include "tests/support/dialog_fixture.h"

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
 #include "gateway/logic/serial_exchange.h"
 #include "gateway/logic/serial_frame.h"
+#include "project/runtime_state.h"
 #include "tests/support/project_fixture.h"
 
 using Bytes = std::vector<uint8_t>;

@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "project/runtime_state.h"
 #include "gateway/logic/serial_upload_apply.h"
+#include "project/runtime_state.h"
 #include "tests/support/project_fixture.h"
 
 namespace {

@@ -5,16 +5,16 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "project/runtime_state.h"
-#include "gateway/serial_connection_dialog.h"
-#include "gateway/dialog_port_open.h"
 #include "gateway/chosen_serial_port.h"
+#include "gateway/dialog_port_open.h"
+#include "gateway/serial_connection_dialog.h"
 #include "gateway/serial_ports.h"
 #include "platform/serial/port_list.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_box.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/io/serial_pty.h"
 #include "tests/support/scripted_host.h"

@@ -11,11 +11,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "project/runtime_state.h"
 #include "gateway/logic/serial_exchange.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/report_list.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
 #include "tests/support/temp_settings.h"

@@ -10,14 +10,14 @@
 #include <functional>
 #include <sstream>
 
-#include "project/runtime_state.h"
+#include "gateway/debug_monitor_dialog.h"
 #include "gateway/ethernet_target.h"
 #include "gateway/logic/monitor_frames.h"
-#include "gateway/debug_monitor_dialog.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/report_list.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/io/monitor_fixture.h"
 #include "tests/support/simulated_monitor.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "gateway/serial_download_dialog.h"
 #include "gateway/logic/request_frames.h"
 #include "gateway/logic/serial_frame.h"
+#include "gateway/serial_download_dialog.h"
 #include "platform/ui/button.h"
 #include "platform/ui/picture.h"
 #include "tests/io/serial_transfer_fixture.h"

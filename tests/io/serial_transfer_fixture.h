@@ -12,13 +12,13 @@
 #include <unistd.h>
 #include <vector>
 
-#include "project/runtime_state.h"
 #include "app/velmora_doc_template.h"
 #include "editor/velmora_view.h"
 #include "gateway/logic/serial_frame.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/frame_window.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/io/serial_pty.h"
 #include "tests/support/scripted_host.h"

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "gateway/serial_upload_dialog.h"
 #include "gateway/logic/serial_frame.h"
+#include "gateway/serial_upload_dialog.h"
 #include "platform/ui/picture.h"
 #include "platform/ui/tree_ctrl.h"
 #include "tests/io/serial_transfer_fixture.h"

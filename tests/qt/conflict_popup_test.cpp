@@ -17,10 +17,10 @@
 
 #include "analysis/conflict_detection_dialog.h"
 #include "analysis/occupancy_colours.h"
-#include "project/runtime_state.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/ui/focus_manager.h"
+#include "project/runtime_state.h"
 #include "tests/qt/qt_test_support.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <QTimer>
 
 #include "app/select_device_dialog.h"
-#include "project/runtime_state.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_host.h"
 #include "platform/ui/focus_manager.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/qt/qt_test_support.h"
 

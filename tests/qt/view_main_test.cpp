@@ -12,18 +12,18 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "project/runtime_state.h"
 #include "editor/velmora_view.h"
 #include "platform/qt/control_surface.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/tree_view.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"
-#include "tests/qt/qt_test_support.h"
-#include "tests/qt/view_test_input.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/grid_ctrl.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/qt/view_test_input.h"
 #include "tests/support/scripted_host.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "project/runtime_state.h"
 #include "platform/ui/dialog.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
 

@@ -1,7 +1,7 @@
 #include "tests/support/project_fixture.h"
 
-#include "project/runtime_state.h"
 #include "editor/logic/project_defaults.h"
+#include "project/runtime_state.h"
 #include "res/string_table.h"
 
 namespace testsupport {
