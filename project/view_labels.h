@@ -1,7 +1,8 @@
-// The editor's vocabulary: the texts of the tree's root items, the grid's row labels,
-// the worded choices a project stores, the prefixes of generated names and a few
-// messages. They are what the user sees and also the keys of the project model: a
-// stored choice or a tree item is recognised by exact comparison with these texts.
+// The project's vocabulary, as the editor shows it: the texts of the tree's root
+// items, the grid's row labels, the worded choices a project stores, the prefixes of
+// generated names and a few messages. They are what the user sees and also the keys of
+// the project model: a stored choice or a tree item is recognised by exact comparison
+// with these texts.
 #pragma once
 
 #include "project/project_records.h"
