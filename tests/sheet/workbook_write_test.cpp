@@ -109,8 +109,8 @@ TEST_F(WorkbookWriteTest, CellsAreInlineStringsWithTheirStylesInOrder)
 
 TEST_F(WorkbookWriteTest, EveryOtherPartStaysByteForByte)
 {
-    WriteFile(m_folder / "original.xlsx", Archive(FormulaTemplate()));
-    const WorkbookDump before = Dump(m_folder / "original.xlsx");
+    WriteFile(m_folder / "template-copy.xlsx", Archive(FormulaTemplate()));
+    const WorkbookDump before = Dump(m_folder / "template-copy.xlsx");
     const auto out = Write(FormulaTemplate(), {{3, 2, "x"}});  // no formula removed
     const WorkbookDump after = Dump(out);
     ASSERT_EQ(after.entries.size(), before.entries.size());
