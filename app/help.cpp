@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/sys/opener.h"
+#include "platform/sys/program_folder.h"
 #include "res/string_table.h"
 
 namespace app {
@@ -13,14 +14,7 @@ constexpr unsigned IDS_HELP_FILE = 488;
 constexpr unsigned IDS_HELP_FILE_SEPARATED = 489;
 }  // namespace
 
-std::string ExecutableFolder()
-{
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        return {};
-    return exe.parent_path().string();
-}
+std::string ExecutableFolder() { return platform::ExecutableFolder(); }
 
 std::string HelpFilePath(const std::string& folder)
 {

@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+          libzip-dev libpugixml-dev python3-openpyxl
           libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth fonts-noto-cjk)
 missing=()
 for p in "${packages[@]}"; do

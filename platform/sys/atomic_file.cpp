@@ -12,10 +12,13 @@ namespace platform {
 namespace {
 std::string Reason(int err) { return std::strerror(err); }
 
+long SystemWrite(int fd, const void* data, unsigned long size) { return ::write(fd, data, size); }
+std::atomic<WriteFunction> g_write{&SystemWrite};
+
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, int& err)
 {
     while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
+        const long n = g_write.load()(fd, data, size);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -82,15 +85,29 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
     return true;
 }
 
+WriteFunction SetWriteFunctionForTests(WriteFunction write)
+{
+    return g_write.exchange(write != nullptr ? write : &SystemWrite);
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error)
 {
+    int errorNumber = 0;
+    return WriteFileAtomically(path, bytes, error, errorNumber);
+}
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, std::string& error,
+                         int& errorNumber)
+{
+    errorNumber = 0;
     static std::atomic<unsigned> counter{0};
     const std::filesystem::path target = Target(path);
     // A file that may not be written stays as it is, as a plain write would leave it:
     // the rename below would otherwise replace it whenever the folder is writable.
     if (::faccessat(AT_FDCWD, target.c_str(), F_OK, AT_EACCESS) == 0 &&
         ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
-        error = Reason(errno);
+        errorNumber = errno;
+        error = Reason(errorNumber);
         return false;
     }
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
@@ -100,7 +117,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
 
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        error = Reason(errno);
+        errorNumber = errno;
+        error = Reason(errorNumber);
         return false;
     }
     int err = 0;
@@ -116,6 +134,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
         ok = false, err = errno;
     if (!ok) {
         ::unlink(temp.c_str());
+        errorNumber = err;
         error = Reason(err);
         return false;
     }

@@ -25,5 +25,15 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
 bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                          std::string& error);
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view text, std::string& error);
+// The same, and `errorNumber` holds the errno of a failure (0 on success), for callers
+// that tell a full disk from a folder that may not be written.
+bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         std::string& error, int& errorNumber);
+
+// For tests: every write(2) of WriteFileAtomically goes through `write`, so a test can
+// make one fail (with errno ENOSPC, say) without filling a disk. nullptr puts the
+// system's write back. Returns the one before.
+using WriteFunction = long (*)(int fd, const void* data, unsigned long size);
+WriteFunction SetWriteFunctionForTests(WriteFunction write);
 
 }  // namespace platform

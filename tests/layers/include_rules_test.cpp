@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The program's own folders; tests, benchmarks and fuzz targets may include anything.
-const std::vector<std::string> kCheckedRoots = {"res", "platform", "project", "editor", "gateway", "analysis", "app"};
+const std::vector<std::string> kCheckedRoots = {"res",      "platform", "project", "editor",
+                                                 "gateway",  "analysis", "app",     "tools"};
 
 const std::vector<std::string> kSubsystems = {"editor", "gateway", "analysis"};
 
@@ -87,6 +88,11 @@ std::optional<std::string> Violation(const std::string& from, const std::string&
             return subsystem + "/ may include its own folder, any logic/, project/, platform/ (not platform/qt/) "
                                "and res/; never another subsystem's windows nor app/";
         }
+    }
+    if (StartsWithFolder(folder, "tools")) {
+        if (res || project || IsPlatform(target) || StartsWithFolder(target, "tools"))
+            return std::nullopt;
+        return "tools/ may include tools/, project/, platform/ (not platform/qt/) and res/ only";
     }
     if (StartsWithFolder(folder, "app")) {
         if (!StartsWithFolder(target, "platform/qt") || from == "app/main.cpp")
@@ -207,6 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"app/main_frame.cpp", "platform/qt/application.h", false},
         RuleCase{"app/main.cpp", "platform/qt/application.h", true},
         RuleCase{"app/main.cpp", "velmora_app.h", false},
-        RuleCase{"tools/new_folder.cpp", "res/string_table.h", false}));
+        RuleCase{"tools/workbooks/make_workbooks.cpp", "platform/sheet/workbook.h", true},
+        RuleCase{"tools/workbooks/make_workbooks.cpp", "editor/velmora_view.h", false},
+        RuleCase{"misc/new_folder.cpp", "res/string_table.h", false}));
 
 }  // namespace

@@ -1,0 +1,30 @@
+// Where the template workbooks of the spreadsheet export are found, for each language.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "res/string_table.h"
+
+namespace platform::sheet {
+
+// "en" or "zh": the folder of the language's templates.
+const char* LanguageFolder(res::Language language);
+
+// The places looked at for template `name` (without extension) in `language`, in
+// order: a user's own copy under $XDG_DATA_HOME/velmora/workbooks/<lang>/<name>.xlsx
+// (~/.local/share when XDG_DATA_HOME is not set, empty or relative; left out when no
+// home folder is known), the build tree's <executableFolder>/workbooks/<lang>/, and
+// the installed <executableFolder>/../share/velmora/workbooks/<lang>/.
+std::vector<std::filesystem::path> TemplateCandidates(std::string_view name, res::Language language,
+                                                      const std::filesystem::path& executableFolder);
+
+// The first of the candidates that is a file, with the running program's folder;
+// empty when there is none.
+std::filesystem::path FindTemplate(std::string_view name, res::Language language);
+std::filesystem::path FindTemplate(std::string_view name, res::Language language,
+                                   const std::filesystem::path& executableFolder);
+
+}  // namespace platform::sheet

@@ -1,0 +1,105 @@
+// Where the template workbooks are found: a user's own copy first, then the build
+// tree beside the program, then the installed ones.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/sheet/template_path.h"
+#include "tests/sheet/sheet_fixture.h"
+
+namespace {
+using namespace sheettest;
+namespace fs = std::filesystem;
+using platform::sheet::FindTemplate;
+using res::Language;
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old, m_had = true;
+        if (value != nullptr)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (m_had)
+            ::setenv(m_name, m_old.c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::string m_old;
+    bool m_had = false;
+};
+
+void Touch(const fs::path& path)
+{
+    fs::create_directories(path.parent_path());
+    WriteFile(path, {1});
+}
+
+TEST(TemplatePath, TheFirstPlaceThatHoldsTheTemplateWins)
+{
+    TempFolder folder;
+    const fs::path home = folder / "home";
+    const fs::path data = folder / "data";
+    const fs::path exe = folder / "prefix" / "bin";
+    fs::create_directories(exe);
+    ScopedEnv homeEnv("HOME", home.c_str());
+    ScopedEnv dataEnv("XDG_DATA_HOME", data.c_str());
+    const std::string name = "RB-275_通用模式格式";
+
+    EXPECT_EQ(FindTemplate(name, Language::Chinese, exe), fs::path());
+    const fs::path installed = exe / ".." / "share" / "velmora" / "workbooks" / "zh" / (name + ".xlsx");
+    Touch(installed);
+    EXPECT_EQ(FindTemplate(name, Language::Chinese, exe), installed);
+    EXPECT_EQ(FindTemplate(name, Language::English, exe), fs::path());  // each language its own folder
+    const fs::path built = exe / "workbooks" / "zh" / (name + ".xlsx");
+    Touch(built);
+    EXPECT_EQ(FindTemplate(name, Language::Chinese, exe), built);
+    const fs::path users = data / "velmora" / "workbooks" / "zh" / (name + ".xlsx");
+    Touch(users);
+    EXPECT_EQ(FindTemplate(name, Language::Chinese, exe), users);
+    // A folder of the template's name is no template.
+    fs::create_directories(data / "velmora" / "workbooks" / "en" / "PZ.xlsx");
+    Touch(exe / "workbooks" / "en" / "PZ.xlsx");
+    EXPECT_EQ(FindTemplate("PZ", Language::English, exe), exe / "workbooks" / "en" / "PZ.xlsx");
+}
+
+TEST(TemplatePath, AnUnsetOrRelativeDataHomeMeansTheHomeFolders)
+{
+    TempFolder folder;
+    ScopedEnv homeEnv("HOME", (folder / "home").c_str());
+    const fs::path users = folder / "home" / ".local" / "share" / "velmora" / "workbooks" / "en" / "KT712.xlsx";
+    Touch(users);
+    for (const char* dataHome : {static_cast<const char*>(nullptr), "", "relative/path"}) {
+        ScopedEnv dataEnv("XDG_DATA_HOME", dataHome);
+        EXPECT_EQ(FindTemplate("KT712", Language::English, folder / "bin"), users) << (dataHome ? dataHome : "unset");
+    }
+    ScopedEnv noHome("HOME", nullptr);
+    ScopedEnv noData("XDG_DATA_HOME", nullptr);
+    EXPECT_EQ(platform::sheet::TemplateCandidates("KT712", Language::English, "/opt/v/bin"),
+              (std::vector<fs::path>{"/opt/v/bin/workbooks/en/KT712.xlsx",
+                                     "/opt/v/bin/../share/velmora/workbooks/en/KT712.xlsx"}));
+}
+
+TEST(TemplatePath, TheProgramInTheBuildTreeFindsTheBuiltTemplates)
+{
+    // The program lies at the top of the build tree, beside the workbooks folder.
+    TempFolder folder;
+    ScopedEnv dataEnv("XDG_DATA_HOME", folder.Path().c_str());
+    const fs::path program = fs::path(VELMORA_WORKBOOKS_DIR).parent_path();
+    for (const char* name : {"KT713", "RB-275_Modbus_Slave格式"}) {
+        const fs::path found = FindTemplate(name, Language::Chinese, program);
+        ASSERT_FALSE(found.empty()) << name;
+        EXPECT_TRUE(fs::equivalent(found, BuiltTemplate("zh", name)));
+    }
+}
+
+}  // namespace
