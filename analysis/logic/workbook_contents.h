@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/logic/project_records.h"
-#include "editor/logic/view_labels.h"
+#include "project/project_records.h"
+#include "project/view_labels.h"
 
 // One written cell. `sheet` is the place of the worksheet in WorkbookPlan::sheetNames
 // (0, 1, 2); rows and columns count from 1, and row 1 is the template's header row.
