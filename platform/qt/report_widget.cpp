@@ -12,6 +12,21 @@ namespace velmora::qt {
 using platform::ui::Change;
 using platform::ui::ReportList;
 
+namespace {
+// A column's alignment as Qt writes it; its heading is aligned the same way.
+int ColumnAlignment(const ReportList& list, int column)
+{
+    if (column < list.GetColumnCount()) {
+        switch (list.GetColumn(column).align) {
+        case ReportList::Align::Right: return int(Qt::AlignRight | Qt::AlignVCenter);
+        case ReportList::Align::Center: return int(Qt::AlignCenter);
+        case ReportList::Align::Left: break;
+        }
+    }
+    return int(Qt::AlignLeft | Qt::AlignVCenter);
+}
+}  // namespace
+
 ReportAdapter::ReportAdapter(ReportList& list, QObject* parent) : QAbstractTableModel(parent), m_list(list) {}
 
 int ReportAdapter::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_list.GetItemCount(); }
@@ -34,14 +49,7 @@ QVariant ReportAdapter::data(const QModelIndex& index, int role) const
             return m_list.GetCheck(index.row()) ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::TextAlignmentRole:
-        if (index.column() < m_list.GetColumnCount()) {
-            switch (m_list.GetColumn(index.column()).align) {
-            case ReportList::Align::Right: return int(Qt::AlignRight | Qt::AlignVCenter);
-            case ReportList::Align::Center: return int(Qt::AlignCenter);
-            case ReportList::Align::Left: break;
-            }
-        }
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return ColumnAlignment(m_list, index.column());
     default:
         return {};
     }
@@ -49,9 +57,16 @@ QVariant ReportAdapter::data(const QModelIndex& index, int role) const
 
 QVariant ReportAdapter::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= m_list.GetColumnCount())
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_list.GetColumnCount())
         return {};
-    return ToQt(m_list.GetColumn(section).heading);
+    switch (role) {
+    case Qt::DisplayRole:
+        return ToQt(m_list.GetColumn(section).heading);
+    case Qt::TextAlignmentRole:
+        return ColumnAlignment(m_list, section);
+    default:
+        return {};
+    }
 }
 
 Qt::ItemFlags ReportAdapter::flags(const QModelIndex& index) const
