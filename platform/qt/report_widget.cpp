@@ -1,11 +1,14 @@
 #include "platform/qt/report_widget.h"
 
-#include "platform/qt/list_adapter.h"
+#include <algorithm>
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOptionHeader>
+
+#include "platform/qt/list_adapter.h"
 
 namespace velmora::qt {
 
@@ -25,6 +28,26 @@ int ColumnAlignment(const ReportList& list, int column)
     }
     return int(Qt::AlignLeft | Qt::AlignVCenter);
 }
+
+// The row of column headings. A heading wider than its column is cut with an ellipsis
+// and starts at the column's left edge, so the beginning of the text stays readable
+// in a narrow column whatever its alignment.
+class HeadingBar : public QHeaderView {
+public:
+    explicit HeadingBar(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+        const int room = std::max(0, sectionSize(logicalIndex) - 2 * margin);
+        if (option->fontMetrics.horizontalAdvance(option->text) > room) {
+            option->text = option->fontMetrics.elidedText(option->text, Qt::ElideRight, room);
+            option->textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        }
+    }
+};
 }  // namespace
 
 ReportAdapter::ReportAdapter(ReportList& list, QObject* parent) : QAbstractTableModel(parent), m_list(list) {}
@@ -148,6 +171,7 @@ private:
 ReportWidget::ReportWidget(ReportList& list, QWidget* parent, const DialogUnits& units)
     : ControlWidget(list, new View(*this, parent), units), m_list(list), m_view(static_cast<QTreeView*>(Widget()))
 {
+    m_view->setHeader(new HeadingBar(m_view));
     m_rows = new ReportAdapter(list, m_view);
     m_view->setModel(m_rows);
     m_view->setRootIsDecorated(false);
