@@ -43,6 +43,7 @@ int LaunchCodeOf(platform::OpenResult result)
     case platform::OpenResult::Started:
         return kLaunchStarted;
     case platform::OpenResult::NoViewer:
+        return kLaunchNoOpener;
     case platform::OpenResult::Refused:
         return kLaunchNoAssociation;
     case platform::OpenResult::Denied:
@@ -159,6 +160,10 @@ int CHyperLink::OpenLinkTarget(const std::string& target)
 
 void CHyperLink::ShowLaunchError(int code)
 {
+    if (code == kLaunchNoOpener) {
+        Owner().MessageBox(platform::NoOpenerMessage(m_strUrl), {}, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+        return;
+    }
     Owner().MessageBox("Unable to open hyperlink:\n\n" + LaunchErrorText(code), {},
                        ui::MB_OK | ui::MB_ICONEXCLAMATION);
 }

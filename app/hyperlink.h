@@ -25,6 +25,9 @@ inline constexpr COLORREF kHighlightColour = RGB(0, 120, 215);
 // the error table.
 inline constexpr int kLaunchStarted = 42;
 inline constexpr int kLaunchNoAssociation = 31;
+// The program's own failure code, outside the shell's table: no opener program is
+// installed. Reported with the message that names the package that brings one.
+inline constexpr int kLaunchNoOpener = -1;
 
 // True for an absolute http or https address with a host, free of blanks and
 // control characters.
@@ -57,6 +60,8 @@ public:
     void MarkVisited(bool visited);
     // Opens `target` and returns the launch code (above 32 on success).
     static int OpenLinkTarget(const std::string& target);
+    // "Unable to open hyperlink:" and the reason of `code`; a missing opener program
+    // gets its own message, which names the target.
     void ShowLaunchError(int code);
     // The backend measures the text and fits the control to it (FitToText()).
     void FitWindowToText();

@@ -132,6 +132,14 @@ void CVelmoraView::SetGridShape()
     m_grid->SetFitColumnsToWidth(true);
 }
 
+void CVelmoraView::RefillPortList()
+{
+    g_arrPortNames.clear();
+    if (m_commands.refreshSerialPorts)
+        m_commands.refreshSerialPorts();
+    m_bPortsListed = true;
+}
+
 void CVelmoraView::OnInitialUpdate()
 {
     FormView::OnInitialUpdate();
@@ -155,9 +163,12 @@ void CVelmoraView::OnInitialUpdate()
         g_nFieldbusType = 2;
         ResetConfig();
         InitTreeRoots();
-        g_arrPortNames.clear();
-        if (m_commands.refreshSerialPorts)
-            m_commands.refreshSerialPorts();
+        RefillPortList();
+    } else if (!m_bPortsListed) {
+        // A project named on the command line is opened in place of the first new
+        // project; the ports are read all the same, so that project can be
+        // downloaded over a serial port without a File > New first.
+        RefillPortList();
     }
 
     m_bCanAddNode = false;

@@ -175,9 +175,12 @@ private:
     PageContext PageContextNow() const;
     void ShowPage(const PropertyPage& page);
     void SetGridShape();
+    // Empties the serial port list and reads the machine's ports into it again.
+    void RefillPortList();
 
     bool m_bModifiedBeforeNew = false;
     ViewCommands m_commands;
+    bool m_bPortsListed = false;  // the port list has been read in this run
 
     // --- Editing the tree (context menu, nodes, commands, copy and paste) ---
 public:

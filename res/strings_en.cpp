@@ -326,6 +326,7 @@ extern const StringEntry kStringsEnglish[] = {
     {941, "Cannot open \"%1\".\n%2"},
     {942, "Cannot save \"%1\".\n%2\nThe file on the disk was left as it was."},
     {950, "This tool cannot transfer the configuration of this type of gateway over the serial port. Nothing was transferred."},
+    {970, "No program for opening files and web addresses is installed, so \"%1\" cannot be opened.\nInstall the package xdg-utils (it brings xdg-open), then try again."},
     {32771, "\nAdd Node"},
     {32772, "\nDelete Node"},
     {32773, "\nAdd Command"},

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need, when any is missing.
+# Installs the Debian 12 packages the build, the tests and the program need, when any
+# is missing. xdg-utils brings xdg-open, through which the program opens the help
+# file, web addresses and exported workbooks.
 set -euo pipefail
 packages=(cmake ninja-build g++ clang pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
           libzip-dev libpugixml-dev python3-openpyxl
-          libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth fonts-noto-cjk)
+          libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth fonts-noto-cjk
+          xdg-utils desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

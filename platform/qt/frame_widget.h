@@ -36,6 +36,10 @@ public:
     // Follows the model's show state.
     void ApplyShowState();
 
+    // The window has no menu of its own: a right click on the toolbar or the menu bar
+    // shows nothing (QMainWindow would offer to hide the toolbar).
+    QMenu* createPopupMenu() override { return nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

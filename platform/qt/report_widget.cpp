@@ -1,16 +1,54 @@
 #include "platform/qt/report_widget.h"
 
-#include "platform/qt/list_adapter.h"
+#include <algorithm>
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
+#include <QStyleOptionHeader>
+
+#include "platform/qt/list_adapter.h"
 
 namespace velmora::qt {
 
 using platform::ui::Change;
 using platform::ui::ReportList;
+
+namespace {
+// A column's alignment as Qt writes it; its heading is aligned the same way.
+int ColumnAlignment(const ReportList& list, int column)
+{
+    if (column < list.GetColumnCount()) {
+        switch (list.GetColumn(column).align) {
+        case ReportList::Align::Right: return int(Qt::AlignRight | Qt::AlignVCenter);
+        case ReportList::Align::Center: return int(Qt::AlignCenter);
+        case ReportList::Align::Left: break;
+        }
+    }
+    return int(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+// The row of column headings. A heading wider than its column is cut with an ellipsis
+// and starts at the column's left edge, so the beginning of the text stays readable
+// in a narrow column whatever its alignment.
+class HeadingBar : public QHeaderView {
+public:
+    explicit HeadingBar(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, option, this);
+        const int room = std::max(0, sectionSize(logicalIndex) - 2 * margin);
+        if (option->fontMetrics.horizontalAdvance(option->text) > room) {
+            option->text = option->fontMetrics.elidedText(option->text, Qt::ElideRight, room);
+            option->textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        }
+    }
+};
+}  // namespace
 
 ReportAdapter::ReportAdapter(ReportList& list, QObject* parent) : QAbstractTableModel(parent), m_list(list) {}
 
@@ -34,14 +72,7 @@ QVariant ReportAdapter::data(const QModelIndex& index, int role) const
             return m_list.GetCheck(index.row()) ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::TextAlignmentRole:
-        if (index.column() < m_list.GetColumnCount()) {
-            switch (m_list.GetColumn(index.column()).align) {
-            case ReportList::Align::Right: return int(Qt::AlignRight | Qt::AlignVCenter);
-            case ReportList::Align::Center: return int(Qt::AlignCenter);
-            case ReportList::Align::Left: break;
-            }
-        }
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
+        return ColumnAlignment(m_list, index.column());
     default:
         return {};
     }
@@ -49,9 +80,16 @@ QVariant ReportAdapter::data(const QModelIndex& index, int role) const
 
 QVariant ReportAdapter::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= m_list.GetColumnCount())
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_list.GetColumnCount())
         return {};
-    return ToQt(m_list.GetColumn(section).heading);
+    switch (role) {
+    case Qt::DisplayRole:
+        return ToQt(m_list.GetColumn(section).heading);
+    case Qt::TextAlignmentRole:
+        return ColumnAlignment(m_list, section);
+    default:
+        return {};
+    }
 }
 
 Qt::ItemFlags ReportAdapter::flags(const QModelIndex& index) const
@@ -133,6 +171,7 @@ private:
 ReportWidget::ReportWidget(ReportList& list, QWidget* parent, const DialogUnits& units)
     : ControlWidget(list, new View(*this, parent), units), m_list(list), m_view(static_cast<QTreeView*>(Widget()))
 {
+    m_view->setHeader(new HeadingBar(m_view));
     m_rows = new ReportAdapter(list, m_view);
     m_view->setModel(m_rows);
     m_view->setRootIsDecorated(false);

@@ -7,6 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "res/string_table.h"
+
 namespace platform {
 
 namespace {
@@ -38,6 +40,8 @@ OpenResult ResultOfErrno(int error)
 Opener* g_opener = nullptr;
 
 }  // namespace
+
+std::string NoOpenerMessage(const std::string& target) { return res::FormatString(kIdsNoOpener, {target}); }
 
 DesktopOpener::DesktopOpener(std::string program) : m_program(std::move(program)) {}
 

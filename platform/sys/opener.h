@@ -10,12 +10,20 @@ namespace platform {
 
 enum class OpenResult {
     Started,      // the viewer program is running
-    NoViewer,     // no opener program is installed
+    NoViewer,     // no opener program is installed (the program itself is missing)
     Denied,       // the opener program may not be run
     NoResources,  // no process could be made
     Refused,      // the target is not one that can be handed over
     Failed,       // any other failure
 };
+
+// The string-table entry that tells the user no opener program is installed: it
+// names the package that brings one and the target ("%1"), so the user can open
+// the target another way.
+inline constexpr unsigned kIdsNoOpener = 970;
+// That message for `target`, in the running language. Callers that report failures
+// show it for OpenResult::NoViewer.
+std::string NoOpenerMessage(const std::string& target);
 
 class Opener {
 public:

@@ -114,7 +114,7 @@ TEST_F(AboutTest, AClickOpensTheAddressThroughTheOpenerAndMarksItVisited)
 
 TEST_F(AboutTest, AFailedOpenBeepsAndTellsWhy)
 {
-    opener.result = platform::OpenResult::NoViewer;
+    opener.result = platform::OpenResult::Failed;
     Show(
         [](CAboutDlg& d) {
             EXPECT_TRUE(d.Click(CAboutDlg::IDC_LINK));
@@ -122,8 +122,8 @@ TEST_F(AboutTest, AFailedOpenBeepsAndTellsWhy)
             EXPECT_EQ(d.m_link->TextColour(), RGB(0, 0, 238));
         },
         [this] {
-            host.ExpectMessageBox("Unable to open hyperlink:\n\nThere is no application associated\n"
-                                  "with the given filename extension.")
+            host.ExpectMessageBox("Unable to open hyperlink:\n\nThe filename association is\n"
+                                  "incomplete or invalid.")
                 .Icon(ui::MB_ICONEXCLAMATION)
                 .Buttons(ui::MB_OK);
         });
@@ -131,6 +131,24 @@ TEST_F(AboutTest, AFailedOpenBeepsAndTellsWhy)
     ASSERT_GE(host.Events().size(), 2u);
     EXPECT_EQ(host.Events()[1].kind, testsupport::ScriptedHost::Event::Kind::Beep);
     EXPECT_EQ(host.Events()[1].type, ui::MB_ICONEXCLAMATION);
+}
+
+// Without an opener program the click says so, names the package that brings one
+// and the address, so it can be opened by hand.
+TEST_F(AboutTest, AMissingOpenerProgramIsNamedWithTheAddress)
+{
+    opener.result = platform::OpenResult::NoViewer;
+    for (auto language : {res::Language::English, res::Language::Chinese}) {
+        res::SetLanguage(language);
+        Show([](CAboutDlg& d) { EXPECT_TRUE(d.Click(CAboutDlg::IDC_LINK)); },
+             [this] {
+                 host.ExpectMessageBox(platform::NoOpenerMessage(kAddress))
+                     .Icon(ui::MB_ICONEXCLAMATION)
+                     .Buttons(ui::MB_OK);
+             });
+    }
+    EXPECT_EQ(host.BeepCount(), 2);
+    EXPECT_EQ(opener.calls.size(), 2u);
 }
 
 // A link made outside the About box, on a static control of a plain window.

@@ -70,7 +70,8 @@ TEST(LaunchCode, OpenerAnswersBecomeLaunchCodes)
 {
     using platform::OpenResult;
     EXPECT_GT(app::LaunchCodeOf(OpenResult::Started), 32);
-    EXPECT_EQ(app::LaunchCodeOf(OpenResult::NoViewer), 31);
+    EXPECT_EQ(app::LaunchCodeOf(OpenResult::NoViewer), app::kLaunchNoOpener);
+    EXPECT_LE(app::kLaunchNoOpener, 32);  // a failure
     EXPECT_EQ(app::LaunchCodeOf(OpenResult::Refused), 31);
     EXPECT_EQ(app::LaunchCodeOf(OpenResult::Denied), 5);
     EXPECT_EQ(app::LaunchCodeOf(OpenResult::NoResources), 0);

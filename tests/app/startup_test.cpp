@@ -12,6 +12,7 @@
 #include "app/velmora_doc.h"
 #include "app/velmora_doc_template.h"
 #include "editor/velmora_view.h"
+#include "platform/serial/port_list.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/focus_manager.h"
@@ -165,8 +166,8 @@ TEST_F(Startup, RecentFileListIsReadFromProfile)
     EXPECT_EQ(app->GetRecentFiles(), (std::vector<std::string>{"/tmp/a.chg", "/tmp/c.chg"}));
 }
 
-// The model is asked first; the named project is opened after the choice and its
-// family is the file's.
+// The model is asked first; the named project is opened after the choice, its
+// family is the file's, and the serial ports are listed for it.
 TEST_F(Startup, ProjectFileOnCommandLineIsOpenedAfterModelChoice)
 {
     const std::string path = (tempSettings.Dir() / "project.chg").string();
@@ -176,6 +177,7 @@ TEST_F(Startup, ProjectFileOnCommandLineIsOpenedAfterModelChoice)
     ASSERT_TRUE(Template().Document()->DoSave(path));
     app.reset();
     ResetRuntimeState();
+    platform::Settings::Instance().SetString(platform::kPortMapSection, "Bench gateway", "/dev/null");
 
     app = std::make_unique<CVelmoraApp>();
     app->SetCommandLine({"-nologo", path});
@@ -187,6 +189,9 @@ TEST_F(Startup, ProjectFileOnCommandLineIsOpenedAfterModelChoice)
     EXPECT_EQ(g_nFieldbusType, 4);
     EXPECT_EQ(g_nDeviceModel, 2);
     EXPECT_EQ(app->GetMainWnd()->Caption(), "Gateway Configuration Software VQ-550 (KT-713)");
+    // The serial ports are offered for the named project as for a new one.
+    ASSERT_FALSE(g_arrPortNames.empty());
+    EXPECT_EQ(g_arrPortNames.back(), "Bench gateway");
     // The choice came before anything else was shown.
     ASSERT_FALSE(host.Events().empty());
     const auto dialogs = std::count_if(host.Events().begin(), host.Events().end(), [](const auto& e) {

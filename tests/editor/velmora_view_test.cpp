@@ -3,11 +3,13 @@
 // item in the grid, the enabling of the commands, the Enter filter and printing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "app/shell_view_commands.h"
 #include "editor/velmora_view.h"
+#include "platform/serial/port_list.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/command_target.h"
 #include "platform/ui/dialog.h"
@@ -189,17 +191,29 @@ TEST_F(ViewTest, NewProjectAskedAgainAndCancelledKeepsTheProjectAndItsChanges)
 
 TEST_F(ViewTest, StartedWithAProjectFileTheFirstNewProjectAsksNothing)
 {
+    platform::Settings::Instance().SetString(platform::kPortMapSection, "Bench gateway", "/dev/null");
     g_nDeviceModel = 1;
     view->ResetConfig();
     Populate(0, 1, 0);
     Open(2);  // the file named on the command line
     EXPECT_EQ(g_bFirstInitDone, 0);
     EXPECT_EQ(Tree().Children(view->m_hSubnetItem[0]).size(), 1u);
-    EXPECT_TRUE(g_arrPortNames.empty());  // read only when a project is reset
+    // The ports are read for the opened project as for a new one, so it can be
+    // downloaded over a serial port at once.
+    ASSERT_FALSE(g_arrPortNames.empty());
+    EXPECT_EQ(g_arrPortNames.back(), "Bench gateway");
+    EXPECT_EQ(g_nBaudIndex, 7);
 
-    Start(1);  // File > New: no question
+    // Opening another project later leaves the list as it is.
+    g_arrPortNames = {"kept"};
+    Open(3);
+    EXPECT_EQ(g_arrPortNames, std::vector<CString>{"kept"});
+
+    Start(1);  // File > New: no question, and the list is read again
     EXPECT_EQ(g_bFirstInitDone, -1);
     EXPECT_TRUE(Tree().Children(view->m_hSubnetItem[0]).empty());
+    EXPECT_EQ(g_arrPortNames.back(), "Bench gateway");
+    EXPECT_EQ(std::count(g_arrPortNames.begin(), g_arrPortNames.end(), "kept"), 0);
 }
 
 TEST_F(ViewTest, OpenedEthernetProjectIsKeptAndSwitchesTheConnectionCommands)

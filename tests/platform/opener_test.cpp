@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/sys/opener.h"
+#include "res/string_table.h"
 
 namespace {
 
@@ -71,6 +72,20 @@ TEST_F(DesktopOpenerTest, TargetsThatWouldReadAsOptionsAreRefused)
     EXPECT_EQ(opener.Open(""), OpenResult::Refused);
     EXPECT_EQ(opener.Open("--help"), OpenResult::Refused);
     EXPECT_EQ(opener.Open(std::string("https://a\0b", 11)), OpenResult::Refused);
+}
+
+// The message for a missing opener names the package that brings one and the
+// target, in both languages.
+TEST(NoOpenerMessage, NamesThePackageAndTheTarget)
+{
+    for (auto language : {res::Language::English, res::Language::Chinese}) {
+        res::SetLanguage(language);
+        const std::string text = platform::NoOpenerMessage("/tmp/Project 1.xlsx");
+        EXPECT_NE(text.find("xdg-utils"), std::string::npos) << text;
+        EXPECT_NE(text.find("/tmp/Project 1.xlsx"), std::string::npos) << text;
+        EXPECT_EQ(text.find("%1"), std::string::npos) << text;
+    }
+    res::SetLanguage(res::Language::English);
 }
 
 TEST(CurrentOpener, ATestOpenerTakesThePlaceOfTheDesktopsForItsScope)

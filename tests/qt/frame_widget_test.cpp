@@ -10,6 +10,7 @@
 #include <QStatusTipEvent>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -136,6 +137,24 @@ TEST_F(FrameWidgetTest, TheCloseBoxAsksTheModelWhichMayKeepTheWindowOpen)
     EXPECT_EQ(frame.closeRequests, 2);
     EXPECT_TRUE(frame.IsClosed());
     EXPECT_FALSE(widget.isVisible());
+}
+
+// A right click on the toolbar or the menu bar opens no menu (Qt's main window
+// would offer one that hides the toolbar).
+TEST_F(FrameWidgetTest, RightClicksOnTheBarsOpenNoMenu)
+{
+    TestFrame frame;
+    frame.Show(true);
+    FrameWidget widget(frame);
+    velmora::qt::testing::Activate(&widget);
+    for (QWidget* bar : {static_cast<QWidget*>(widget.ToolBar()), static_cast<QWidget*>(widget.menuBar())}) {
+        const QPoint local = bar->geometry().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, local, widget.mapToGlobal(local));
+        QApplication::sendEvent(&widget, &event);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+    EXPECT_TRUE(widget.ToolBar()->isVisible());
 }
 
 // A view made of a form template with one edit field.

@@ -106,6 +106,22 @@ TEST_F(ListWidgetsTest, ViewsShowTheModelsEntries)
     EXPECT_TRUE(View(kList)->selectionModel()->isRowSelected(1, QModelIndex()));
 }
 
+// A column's heading is aligned as its cells are.
+TEST_F(ListWidgetsTest, HeadingsFollowTheAlignmentOfTheirColumns)
+{
+    ReportList& list = window.GetReportList(kReport);
+    list.InsertColumn(2, "Firmware version", ReportList::Align::Center);
+    list.InsertColumn(3, "State", ReportList::Align::Right);
+    QAbstractItemModel* model = View(kReport)->model();
+    for (int column = 0; column < 4; ++column) {
+        SCOPED_TRACE(column);
+        const int cell = model->index(0, column).data(Qt::TextAlignmentRole).toInt();
+        EXPECT_EQ(model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), cell);
+        EXPECT_EQ(cell & Qt::AlignHorizontal_Mask,
+                  (column == 2 ? Qt::AlignHCenter : column == 3 ? Qt::AlignRight : Qt::AlignLeft));
+    }
+}
+
 TEST_F(ListWidgetsTest, ClicksAndKeysSelectThroughTheModel)
 {
     ClickRow(kList, 1);
