@@ -50,6 +50,16 @@ void CDBitShow::PlaceAt(platform::ui::Point corner)
     m_screenRect = {corner.x, corner.y, kBitShowWidth, kBitShowHeight};
 }
 
+void CDBitShow::ShowAt(platform::ui::Point corner)
+{
+    PlaceAt(corner);
+    PlaceOnScreen(m_screenRect);
+    Create();
+    // The window exists now, so the dialog units are those of its font as drawn.
+    if (m_grid)
+        m_grid->Move({0, 0, PixelsToDialogUnitsX(kBitShowWidth), PixelsToDialogUnitsY(kBitShowHeight)});
+}
+
 long CDBitShow::ShownByte()
 {
     if (g_nBitShowRow < 0 || g_nBitShowRow >= kByteRows || g_nBitShowCol < 1 || g_nBitShowCol > kByteCols)
@@ -63,6 +73,7 @@ bool CDBitShow::OnInitDialog()
     Dialog::OnInitDialog();
     for (long p = 0; p < 8; ++p)
         m_grid->SetColWidth(p, kBitCellWidth);
+    m_grid->SetFitColumnsToWidth(true);  // all 8 bits show, whatever the screen's pixels
     const long address = ShownByte();
     for (long p = 0; p < 8; ++p) {
         OccupancyClass occupancy = OccupancyClass::Free;

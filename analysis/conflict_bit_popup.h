@@ -35,6 +35,11 @@ public:
     // Where the popup stands on the screen, in pixels: its top left corner at
     // `corner`, 165 x 23 pixels.
     void PlaceAt(platform::ui::Point corner);
+    // Places the popup at `corner`, makes its window and shows it. The grid then
+    // covers the whole popup, with its 8 cells fitted to its width: the popup is
+    // sized in pixels, and the grid's template size in the popup's dialog units
+    // would leave it narrower than its cells (scrolled, the last bits cut off).
+    void ShowAt(platform::ui::Point corner);
     const platform::ui::Rect& ScreenRect() const { return m_screenRect; }
 
     // The byte the popup shows (0x0000..0x7FFF), -1 when the cell is not a byte cell.

@@ -281,9 +281,7 @@ void CDTest::OnMouseDownGrid(ui::CMSFlexGrid& grid, bool input)
     g_bBitShowInput = input;
     if (g_nBitShowCol == 0)
         return;  // a row label
-    m_bitShow.PlaceAt(cursor);
-    m_bitShow.PlaceOnScreen(m_bitShow.ScreenRect());
-    m_bitShow.Create();
+    m_bitShow.ShowAt(cursor);
     m_bitShowOpen = 1;
 }
 

@@ -6,6 +6,7 @@
 #include "editor/logic/tree_rules.h"
 #include "editor/velmora_view.h"
 #include "platform/ui/frame_window.h"
+#include "platform/ui/host.h"
 #include "platform/ui/message_box.h"
 #include "project/runtime_state.h"
 #include "res/string_table.h"
@@ -78,10 +79,12 @@ void CVelmoraView::OnRclickTree()
     m_bCanDeleteNode = nodeItem;
     m_bCanDeleteCmd = commandItem;
 
-    // 8. The popup belongs to the main window: the update handlers enable its items,
-    // and the chosen command is routed the view first, then the main window.
+    // 4, 8. The popup opens at the pointer, or beside the selected item when the menu
+    // key asked for it. It belongs to the main window: the update handlers enable its
+    // items, and the chosen command is routed the view first, then the main window.
+    const Point at = m_tree->KeyboardMenuPoint().value_or(GetHost().CursorPos());
     if (FrameWindow* frame = GetParentFrame())
-        frame->TrackPopupMenu(kTreeMenu, 0, Point{});
+        frame->TrackPopupMenu(kTreeMenu, 0, at);
 }
 
 // ---------------------------------------------------------------------------------

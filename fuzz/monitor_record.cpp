@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes to the readers of the debug monitor's records and to the check
 // of a write's texts. The first byte chooses the reader; the rest is what arrived. A
-// record read whole must hold no more than arrived, and its texts and file block are
-// formed as the monitor forms them.
+// record's data never reach past its transport's buffer, and its texts and file
+// block are formed as the monitor forms them.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,13 +21,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     case 0:
     case 1: {
         const bool udp = control % 3 == 0;
-        const MonitorRecordParse parse = udp ? ParseUdpMonitorRecord(bytes) : ParseSerialMonitorRecord(bytes);
-        if (parse.check != RecordCheck::Complete)
+        const std::optional<MonitorRecord> record = udp ? ParseUdpMonitorRecord(bytes) : ParseSerialMonitorRecord(bytes);
+        if (!record)
             return 0;
-        if (parse.record.data.size() > bytes.size())
+        if (record->data.size() > (udp ? kMonitorUdpBufferSize : kMonitorSerialBufferSize))
             std::abort();
         const MonitorRecordTexts texts =
-            FormatMonitorRecord(parse.record, udp ? MonitorTransport::Udp : MonitorTransport::Serial);
+            FormatMonitorRecord(*record, udp ? MonitorTransport::Udp : MonitorTransport::Serial);
         const MonitorBlockForm form = udp ? MonitorBlockForm::Udp
                                           : (control & 0x80 ? MonitorBlockForm::SerialWrite
                                                             : MonitorBlockForm::SerialPolled);

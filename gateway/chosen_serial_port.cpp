@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "gateway/serial_ports.h"
+#include "platform/sys/settings.h"
 #include "project/runtime_state.h"
 #include "res/string_table.h"
 
@@ -17,6 +18,8 @@ constexpr unsigned kStrSetFailed = 204;           // "Error in Serial port setti
 constexpr unsigned kStrMonitorSetFailed = 303;    // "Serial port settings error!"
 constexpr unsigned kStrGroupMayUse = 900;         // who may use a device that refused us
 constexpr unsigned kStrOwnerMayUse = 901;
+constexpr unsigned kStrNoPortListed = 902;        // how to add a port to the list
+constexpr unsigned kStrPortNoLongerListed = 903;  // the chosen index is past the list
 
 // Why a device refused this user, and what to do about it: the usual trouble with
 // serial ports on Linux, where only the members of the device's group may use it.
@@ -80,10 +83,13 @@ std::string OpenChosenSerialPort(platform::SerialPort& port, platform::LineSetti
     port.Close();
     if (g_nPortIndex < 0)
         g_nPortIndex = 0;
-    // No port on the machine, or a list shorter than the stored index: nothing can be
-    // opened, and the user is told so as for a port that failed to open.
+    // No port listed at all (none on the machine and none in the settings file's
+    // port map, or the list never filled): the user is told how to add one. A list
+    // shorter than the stored index: the chosen port is gone from it.
+    if (g_arrPortNames.empty())
+        return res::FormatString(kStrNoPortListed, {platform::Settings::Instance().Path().string()});
     if (static_cast<std::size_t>(g_nPortIndex) >= g_arrPortNames.size())
-        return OpenFailedText("", use);
+        return res::LoadString(kStrPortNoLongerListed);
 
     const std::string& name = g_arrPortNames[static_cast<std::size_t>(g_nPortIndex)];
     const std::string path = SerialPortPath(name);

@@ -79,7 +79,6 @@ bool CStakeout::OnInitDialog()
     m_bPaused = false;
     m_strFileName.clear();
     m_pFile.Close();
-    m_pending.clear();
     m_editData->SetText(kInitialData);
     m_editAddress->SetText(kInitialAddress);
     m_list->SetExtendedStyle(m_list->GetExtendedStyle() | platform::ui::ReportList::kGridLines |
@@ -145,15 +144,13 @@ std::optional<MonitorRecord> CStakeout::ReceiveUdpRecord()
             break;
         std::array<uint8_t, kMonitorUdpBufferSize> buffer{};
         const platform::net::Datagram datagram = m_socket.ReceiveFrom(buffer, static_cast<int>(left));
-        if (!datagram.result.Ok())
-            break;
+        if (!datagram.result.Ok() || datagram.result.bytes == 0)
+            break;  // nothing arrived
         if (!(datagram.from == m_remote))
             continue;  // not the target gateway's monitor: not ours to read
-        MonitorRecordParse parse =
-            ParseUdpMonitorRecord(std::span<const uint8_t>(buffer.data(), datagram.result.bytes));
-        if (parse.check != RecordCheck::Complete)
-            break;  // dropped: no row, no file block, no acknowledgement
-        return std::move(parse.record);
+        // A short datagram reads 0 where it ended; one of an unknown status is
+        // dropped: no row, no file block, no acknowledgement.
+        return ParseUdpMonitorRecord(std::span<const uint8_t>(buffer.data(), datagram.result.bytes));
     }
     return std::nullopt;
 }
@@ -174,20 +171,17 @@ CStakeout::SerialRead CStakeout::ReadSerialRecord(MonitorRecord& record)
     m_comstat = m_hComm.BytesQueued();
     if (m_comstat == 0)
         return SerialRead::Nothing;
+    // What is queued is one record, read at once; more than the buffer holds stays
+    // queued for the next look.
     std::array<uint8_t, kMonitorSerialBufferSize> buffer{};
-    const std::size_t room = kMonitorSerialBufferSize - m_pending.size();
-    const std::size_t read = m_hComm.Read(buffer.data(), std::min(m_comstat, room));
+    const std::size_t read = m_hComm.Read(buffer.data(), std::min(m_comstat, buffer.size()));
     if (read == 0)
-        return SerialRead::Nothing;
-    m_pending.insert(m_pending.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(read));
-    MonitorRecordParse parse = ParseSerialMonitorRecord(m_pending);
-    if (parse.check == RecordCheck::Incomplete && m_pending.size() < kMonitorSerialBufferSize)
-        return SerialRead::Incomplete;  // the rest comes with a later look at the port
-    m_pending.clear();                  // bytes behind the record belong to no record
-    if (parse.check != RecordCheck::Complete)
-        return SerialRead::Malformed;
-    record = std::move(parse.record);
-    return SerialRead::Complete;
+        return SerialRead::Failed;
+    std::optional<MonitorRecord> parsed = ParseSerialMonitorRecord(std::span<const uint8_t>(buffer.data(), read));
+    if (!parsed)
+        return SerialRead::UnknownStatus;
+    record = std::move(*parsed);
+    return SerialRead::Record;
 }
 
 void CStakeout::PollSerial()
@@ -195,11 +189,8 @@ void CStakeout::PollSerial()
     if (!m_hComm.IsOpen())
         return;
     MonitorRecord record;
-    const SerialRead read = ReadSerialRecord(record);
-    if (read == SerialRead::Nothing)
-        m_pending.clear();  // a record begun earlier that got nothing more for a whole period is given up
-    if (read != SerialRead::Complete)
-        return;  // a malformed record is dropped without an acknowledgement
+    if (ReadSerialRecord(record) != SerialRead::Record)
+        return;  // nothing queued, a failed read, or a record of an unknown status: no acknowledgement
     if (m_nRows > kMaxRowsBeforeClear)
         ClearRows();
     HandleRecord(record, MonitorBlockForm::SerialPolled, false);

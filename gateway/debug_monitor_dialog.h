@@ -7,8 +7,10 @@
 // Two transports: UDP with the gateway at g_strTargetIP (EtherNet/IP family, polled
 // with timer 1 every 100 ms, each receive bounded by 1000 ms), or the chosen serial
 // port at 115200 8N1 (family 3, or g_bInterfaceVariant set; polled every 200 ms).
-// Only datagrams from the target gateway's monitor port are taken; every record is
-// checked against what arrived before it is read (gateway/logic/monitor_frames.h).
+// Only datagrams from the target gateway's monitor port are taken; a record is read
+// from a zero-filled buffer, so a short one shows 0 where it ended and is
+// acknowledged like any other; only a record of an unknown status is dropped
+// (gateway/logic/monitor_frames.h).
 #pragma once
 
 #include <cstdint>
@@ -93,12 +95,11 @@ private:
     void PollUdp();
     void PollSerial();
     // One record from the target gateway within the receive time-out; nothing when
-    // none came, or when what came from it is no record.
+    // none came, or when what came from it has an unknown status.
     std::optional<MonitorRecord> ReceiveUdpRecord();
-    enum class SerialRead { Nothing, Incomplete, Complete, Malformed };
-    // Reads what is queued at the port into the record begun so far; `record` once it
-    // is whole. Nothing: no byte was queued (the record begun is kept). A malformed
-    // record is dropped.
+    enum class SerialRead { Nothing, Failed, UnknownStatus, Record };
+    // Reads what is queued at the port, at most one buffer, as one record into
+    // `record`. Nothing: no byte was queued.
     SerialRead ReadSerialRecord(MonitorRecord& record);
     // Shows (unless paused and not `evenWhenPaused`) and saves one record.
     void HandleRecord(const MonitorRecord& record, MonitorBlockForm form, bool evenWhenPaused);
@@ -114,5 +115,4 @@ private:
     StakeoutSettings m_settings;
     SteadyExchangeClock m_steadyClock;
     ExchangeClock* m_pClock = &m_steadyClock;
-    std::vector<std::uint8_t> m_pending;  // serial: the bytes of the record begun so far
 };

@@ -48,20 +48,20 @@ void CStakeout::SendUdp(const MonitorWriteInput& input)
 
 void CStakeout::SendSerial(const MonitorWriteInput& input)
 {
+    // Up to five looks at the port, a period apart while nothing is queued; the
+    // bytes found are the record this write answers.
     MonitorRecord record;
     SerialRead read = SerialRead::Nothing;
-    for (int query = 0; query < kSerialQueries; ++query) {
+    for (int query = 0; query < kSerialQueries && read == SerialRead::Nothing; ++query) {
         read = m_hComm.IsOpen() ? ReadSerialRecord(record) : SerialRead::Nothing;
-        if (read == SerialRead::Complete || read == SerialRead::Malformed)
-            break;
-        m_pClock->SleepMs(m_settings.serialPeriodMs);
+        if (read == SerialRead::Nothing)
+            m_pClock->SleepMs(m_settings.serialPeriodMs);
     }
-    if (read == SerialRead::Nothing && m_pending.empty()) {
+    if (read == SerialRead::Nothing || read == SerialRead::Failed) {
         EndSend(m_settings.serialPeriodMs, kStrSerialFailed);
         return;
     }
-    if (read != SerialRead::Complete) {
-        m_pending.clear();  // begun but never whole, or no record at all
+    if (read == SerialRead::UnknownStatus) {
         EndSend(m_settings.serialPeriodMs, kStrBadRecord);
         return;
     }

@@ -304,6 +304,8 @@ extern const StringEntry kStringsEnglish[] = {
     {490, " the slave address has not been filled"},
     {900, "Only members of the group \"%1\" may use %2. Add your user to that group (for example: sudo usermod -aG %1 $USER), then log in again."},
     {901, "Only the user \"%1\" may use %2."},
+    {902, "No serial port is listed.\nThe list holds the serial devices of this machine and the lines of the section [SerialPorts] of the settings file\n%1\neach written name=device path (for example USB0=/dev/ttyUSB0); it is read when the program starts. Close the program, add the gateway's port there, and start the program again."},
+    {903, "The chosen serial port is no longer listed. Choose a port in Tool > Serial Connection."},
     {910, "The file ends before the project is complete (byte %1)."},
     {911, "A text of the file is longer than 2147483647 characters (byte %1)."},
     {912, "A text of the file runs past the end of the file (byte %1)."},

@@ -111,81 +111,55 @@ std::vector<uint8_t> MakeMonitorWriteSerial(uint16_t address, std::span<const ui
     return frame;
 }
 
-MonitorRecordParse ParseUdpMonitorRecord(std::span<const uint8_t> datagram)
+namespace {
+
+// `received` copied into a zero-filled buffer of `Size` bytes (what does not fit is
+// not taken): every offset below `Size` can be read, and reads 0 where nothing came.
+template <std::size_t Size>
+std::array<uint8_t, Size> ZeroFilled(std::span<const uint8_t> received)
 {
-    const std::span<const uint8_t> bytes = datagram.first(std::min(datagram.size(), kMonitorUdpBufferSize));
-    MonitorRecordParse parse;
-    if (bytes.size() <= kUdpStatus || !KnownUdpStatus(bytes[kUdpStatus]))
-        return parse;
-    MonitorRecord& record = parse.record;
-    record.status = static_cast<MonitorStatus>(bytes[kUdpStatus]);
-    record.port = bytes[kUdpPort];
-    if (record.status != MonitorStatus::Timeout) {
-        if (bytes.size() < kUdpData)
-            return parse;
-        record.slave = bytes[kUdpSlave];
-        record.start = ReadBigEndian16(&bytes[kUdpStart]);
-        if (record.status == MonitorStatus::Exception) {
-            if (bytes.size() <= kUdpException)
-                return parse;
-            record.exceptionCode = bytes[kUdpException];
-        } else {
-            const std::size_t length = bytes[kUdpLengthLow];
-            const std::size_t count = length > kUdpLengthBeforeData ? length - kUdpLengthBeforeData : 0;
-            if (count > bytes.size() - kUdpData)
-                return parse;  // claims more data than the datagram holds
-            record.data.assign(bytes.begin() + kUdpData, bytes.begin() + static_cast<std::ptrdiff_t>(kUdpData + count));
-        }
-    }
-    parse.check = RecordCheck::Complete;
-    return parse;
+    std::array<uint8_t, Size> buffer{};
+    const std::size_t n = std::min(received.size(), Size);
+    std::copy_n(received.begin(), n, buffer.begin());
+    return buffer;
 }
 
-MonitorRecordParse ParseSerialMonitorRecord(std::span<const uint8_t> received)
+}  // namespace
+
+std::optional<MonitorRecord> ParseUdpMonitorRecord(std::span<const uint8_t> datagram)
 {
-    const std::span<const uint8_t> bytes = received.first(std::min(received.size(), kMonitorSerialBufferSize));
-    MonitorRecordParse parse;
-    if (bytes.empty()) {
-        parse.check = RecordCheck::Incomplete;
-        return parse;
-    }
+    const auto bytes = ZeroFilled<kMonitorUdpBufferSize>(datagram);
+    if (!KnownUdpStatus(bytes[kUdpStatus]))
+        return std::nullopt;
+    MonitorRecord record;
+    record.status = static_cast<MonitorStatus>(bytes[kUdpStatus]);
+    record.port = bytes[kUdpPort];
+    record.slave = bytes[kUdpSlave];
+    record.start = ReadBigEndian16(&bytes[kUdpStart]);
+    record.exceptionCode = bytes[kUdpException];
+    // At most 255 - 12 bytes from offset 20: always inside the buffer.
+    const std::size_t length = bytes[kUdpLengthLow];
+    const std::size_t count = length > kUdpLengthBeforeData ? length - kUdpLengthBeforeData : 0;
+    static_assert(kUdpData + 255 - kUdpLengthBeforeData <= kMonitorUdpBufferSize);
+    record.data.assign(bytes.begin() + kUdpData, bytes.begin() + static_cast<std::ptrdiff_t>(kUdpData + count));
+    return record;
+}
+
+std::optional<MonitorRecord> ParseSerialMonitorRecord(std::span<const uint8_t> received)
+{
+    const auto bytes = ZeroFilled<kMonitorSerialBufferSize>(received);
     const uint8_t status = bytes[0];
     if (!KnownUdpStatus(status) && status != static_cast<uint8_t>(MonitorStatus::AckOnly))
-        return parse;
-    MonitorRecord& record = parse.record;
+        return std::nullopt;
+    MonitorRecord record;
     record.status = static_cast<MonitorStatus>(status);
-    parse.check = RecordCheck::Incomplete;
-    if (record.status == MonitorStatus::AckOnly) {
-        parse.check = RecordCheck::Complete;
-        return parse;
-    }
-    if (bytes.size() < kSerialCount)
-        return parse;
     record.slave = bytes[kSerialSlave];
     record.start = ReadBigEndian16(&bytes[kSerialStart]);
-    if (record.status == MonitorStatus::Timeout) {
-        parse.check = RecordCheck::Complete;
-        return parse;
-    }
-    if (record.status == MonitorStatus::Exception) {
-        if (bytes.size() <= kSerialData)
-            return parse;
-        record.exceptionCode = bytes[kSerialData];
-        parse.check = RecordCheck::Complete;
-        return parse;
-    }
-    if (bytes.size() <= kSerialCount)
-        return parse;
-    const std::size_t count = bytes[kSerialCount];
-    if (count > kMonitorSerialBufferSize - kSerialData) {
-        parse.check = RecordCheck::Malformed;  // no record of ours can carry that many
-        return parse;
-    }
-    if (bytes.size() < kSerialData + count)
-        return parse;
+    record.exceptionCode = bytes[kSerialData];
+    // The count may claim more than the buffer holds behind it: the data end with it.
+    const std::size_t count = std::min<std::size_t>(bytes[kSerialCount], kMonitorSerialBufferSize - kSerialData);
     record.data.assign(bytes.begin() + kSerialData, bytes.begin() + static_cast<std::ptrdiff_t>(kSerialData + count));
-    parse.check = RecordCheck::Complete;
-    return parse;
+    return record;
 }
 
 MonitorRecordTexts FormatMonitorRecord(const MonitorRecord& record, MonitorTransport transport)

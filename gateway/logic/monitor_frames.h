@@ -17,13 +17,16 @@
 // 01, address (2), N, N data bytes. A serial record: status, slave address, start
 // address (2), N, N data bytes (an exception response: its code as the first).
 //
-// Records are checked against what arrived before any field is read: a record that
-// claims more than arrived is never read past its end.
+// A record is read as the monitor receives it: into a zero-filled buffer of its
+// transport's size, so a field or data byte that did not arrive reads as 0 and no
+// field or data byte lies past the buffer's end. A short record is still a record;
+// only a record of an unknown status is none.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -73,21 +76,14 @@ struct MonitorRecord {
     std::vector<uint8_t> data;  // the other statuses
 };
 
-enum class RecordCheck {
-    Complete,    // `record` holds it
-    Incomplete,  // serial: the start of a record; the rest has not arrived yet
-    Malformed,   // too short, an unknown status, or a count no record can have
-};
-
-struct MonitorRecordParse {
-    RecordCheck check = RecordCheck::Malformed;
-    MonitorRecord record;
-};
-
-// One UDP datagram as it arrived (at most kMonitorUdpBufferSize bytes are looked at).
-MonitorRecordParse ParseUdpMonitorRecord(std::span<const uint8_t> datagram);
-// The bytes read from the serial port so far for one record.
-MonitorRecordParse ParseSerialMonitorRecord(std::span<const uint8_t> bytes);
+// One UDP datagram as it arrived (at most kMonitorUdpBufferSize bytes are looked
+// at): the record, or nothing when its status is none of 0 to 3. The data are the
+// L - 12 bytes the length byte counts (none for L of 12 or less).
+std::optional<MonitorRecord> ParseUdpMonitorRecord(std::span<const uint8_t> datagram);
+// The bytes one read of the serial port brought (at most kMonitorSerialBufferSize
+// are looked at): the record, or nothing when its status is none of 0 to 3 and 0xFF.
+// The data are the N bytes the count byte says, as far as the buffer reaches.
+std::optional<MonitorRecord> ParseSerialMonitorRecord(std::span<const uint8_t> bytes);
 
 // The texts of one record: its list row and its value in the save file.
 struct MonitorRecordTexts {

@@ -117,7 +117,7 @@ void ControlSurface::FocusChanged(QWidget* now)
     if (!Alive() || !now)
         return;
     ControlWidget* w = Owning(now);
-    if (!w || w->Syncing() || w->Model().HasFocus())
+    if (!w || ControlWidget::AnySyncing() || w->Model().HasFocus())
         return;
     // A click (or Qt) gave the widget the focus: the model moves its focus, the old
     // control's kill-focus running first.

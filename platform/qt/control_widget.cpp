@@ -1,5 +1,7 @@
 #include "platform/qt/control_widget.h"
 
+#include <QApplication>
+
 #include "platform/ui/window.h"
 
 namespace velmora::qt {
@@ -53,13 +55,18 @@ void ControlWidget::Sync(Change what)
     SyncGuard guard(*this);
     switch (what) {
     case Change::Enabled:
+        if (!m_control->IsEnabled())
+            ParkFocus();
         m_widget->setEnabled(m_control->IsEnabled());
         break;
     case Change::Visible:
         // A widget without a window is hidden by Qt until its window is shown, so
         // setVisible is only called for a real change.
-        if (m_widget->isVisibleTo(m_widget->parentWidget()) != m_control->IsVisible())
+        if (m_widget->isVisibleTo(m_widget->parentWidget()) != m_control->IsVisible()) {
+            if (!m_control->IsVisible())
+                ParkFocus();
             m_widget->setVisible(m_control->IsVisible());
+        }
         break;
     case Change::Geometry:
         m_widget->setGeometry(PixelGeometry());
@@ -79,6 +86,17 @@ void ControlWidget::Sync(Change what)
         SyncContent(what);
         break;
     }
+}
+
+void ControlWidget::ParkFocus()
+{
+    // The model has taken the focus from the control (no control has it now); Qt
+    // would hand it to the next widget of its chain. It goes to the window around the
+    // control instead, where no control's widget holds it.
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* parent = m_widget->parentWidget();
+    if (parent && focus && (focus == m_widget || m_widget->isAncestorOf(focus)))
+        parent->setFocus(Qt::OtherFocusReason);
 }
 
 void ControlWidget::SyncAll()

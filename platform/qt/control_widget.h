@@ -42,6 +42,11 @@ public:
     // True while the widget is being changed from the model, so that signals the
     // change raises are not taken for a person's input.
     bool Syncing() const { return m_syncing > 0; }
+    // True while any control's widget is being changed from the model. Qt moves its
+    // focus on its own when a widget with the focus is hidden or disabled; such a move
+    // is the model's doing, and the model's focus rules decide when the kill-focus
+    // comes (after the handler that hid the control), so it is no person's input.
+    static bool AnySyncing() { return s_syncing > 0; }
 
 protected:
     // The kind's own state (text, list, selection, check, value, style).
@@ -68,8 +73,16 @@ protected:
 
     class SyncGuard {
     public:
-        explicit SyncGuard(ControlWidget& w) : m_w(w) { ++m_w.m_syncing; }
-        ~SyncGuard() { --m_w.m_syncing; }
+        explicit SyncGuard(ControlWidget& w) : m_w(w)
+        {
+            ++m_w.m_syncing;
+            ++s_syncing;
+        }
+        ~SyncGuard()
+        {
+            --m_w.m_syncing;
+            --s_syncing;
+        }
         SyncGuard(const SyncGuard&) = delete;
         SyncGuard& operator=(const SyncGuard&) = delete;
 
@@ -78,12 +91,17 @@ protected:
     };
 
 private:
+    // Before the model's hide or disable of a control: Qt's focus leaves the widget
+    // for its window, not for the next control.
+    void ParkFocus();
+
     platform::ui::Control* m_control;
     std::weak_ptr<int> m_life;
     QPointer<QWidget> m_widget;
     DialogUnits m_units;
     int m_token = 0;
     int m_syncing = 0;
+    static inline int s_syncing = 0;
 };
 
 // Qt's text of a model text (UTF-8), with the model's '&' mnemonic kept for

@@ -9,6 +9,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include "platform/qt/dialog_units.h"
 #include "platform/qt/widget_makers.h"
 
 namespace velmora::qt {
@@ -17,6 +18,9 @@ using platform::ui::Change;
 using platform::ui::CMSFlexGrid;
 
 namespace {
+
+constexpr char kGridFontFace[] = "MS Sans Serif";
+constexpr int kGridFontPoints = 8;
 
 // 0x00BBGGRR; 0 is the grid's standard background (the palette's).
 QVariant CellBrush(std::uint32_t colour)
@@ -175,16 +179,19 @@ GridWidget::GridWidget(CMSFlexGrid& grid, QWidget* parent, const DialogUnits& un
     m_view->setShowGrid(true);
     m_view->setWordWrap(false);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // No cell is ever drawn selected: a selected cell is painted in the highlight
+    // instead of its own colour, and a cell's colour is what the grid shows. The
+    // current cell carries the focus frame.
+    m_view->setSelectionMode(QAbstractItemView::NoSelection);
     m_view->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_view->setFocusPolicy(Qt::StrongFocus);
     m_view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_view->verticalHeader()->setMinimumSectionSize(1);
     m_view->horizontalHeader()->setMinimumSectionSize(1);
-    // The selected cell keeps its own colour; the focus frame shows where it is.
-    m_view->setStyleSheet(QStringLiteral("QTableView { selection-background-color: transparent; "
-                                         "selection-color: palette(text); }"));
+    // The grid control draws in its own 8-point font, not in the font of the dialog
+    // around it (a dialog in a larger font would cut the cells' texts short).
+    m_view->setFont(DialogFont(kGridFontFace, kGridFontPoints));
     m_cellToken = grid.SubscribeCells([this](long row, long col) {
         if (!Alive())
             return;
@@ -262,7 +269,7 @@ void GridWidget::SyncCurrent()
 {
     const QModelIndex current = m_cells->index(static_cast<int>(m_grid.GetRowSel()), static_cast<int>(m_grid.GetColSel()));
     if (current.isValid() && m_view->currentIndex() != current)
-        m_view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        m_view->selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
 }
 
 void GridWidget::Scrolled()

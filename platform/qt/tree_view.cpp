@@ -98,7 +98,14 @@ protected:
             }
             return;
         case Qt::Key_Menu:
-            m_owner.Input([&tree, current] { tree.PersonRightClick(current); });
+            OpenMenuByKey(current, item);
+            return;
+        case Qt::Key_F10:
+            if (event->modifiers() == Qt::ShiftModifier) {
+                OpenMenuByKey(current, item);
+                return;
+            }
+            QTreeWidget::keyPressEvent(event);
             return;
         default:
             QTreeWidget::keyPressEvent(event);
@@ -106,6 +113,22 @@ protected:
     }
 
 private:
+    // The context menu asked for with the keyboard opens below the selected item's
+    // text (at the top of the tree when nothing is selected).
+    void OpenMenuByKey(HTREEITEM current, QTreeWidgetItem* item)
+    {
+        QPoint at(0, 0);
+        if (item) {
+            scrollToItem(item);
+            const QRect rect = visualItemRect(item);
+            at = QPoint(rect.left(), rect.bottom());
+        }
+        const QPoint global = viewport()->mapToGlobal(at);
+        TreeCtrl& tree = m_owner.m_tree;
+        const platform::ui::Point screen{global.x(), global.y()};
+        m_owner.Input([&tree, current, screen] { tree.PersonMenuKey(current, screen); });
+    }
+
     TreeWidget& m_owner;
 };
 

@@ -289,6 +289,19 @@ bool TreeCtrl::PersonRightClick(HTREEITEM item)
     if (!BeginPersonInput())
         return false;
     m_cursorItem = item;
+    m_keyboardMenuPoint.reset();
+    Notify(NM_RCLICK, static_cast<long long>(item));
+    return true;
+}
+
+bool TreeCtrl::PersonMenuKey(HTREEITEM item, Point screen)
+{
+    if (item != TVI_NULL && !Exists(item))
+        return false;
+    if (!BeginPersonInput())
+        return false;
+    m_cursorItem = item;
+    m_keyboardMenuPoint = screen;
     Notify(NM_RCLICK, static_cast<long long>(item));
     return true;
 }

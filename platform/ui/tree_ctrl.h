@@ -6,15 +6,19 @@
 //   TVN_SELCHANGED  the selection changed (param: new item, param2: old item); sent
 //                   for SelectItem by code as well as for a person's choice;
 //   NM_CLICK, NM_RCLICK, NM_DBLCLK  a person's click, right click or double click
-//                   (param: the item under the pointer, 0 for none; see ItemAtCursor).
+//                   (param: the item under the pointer, 0 for none; see ItemAtCursor);
+//                   the menu key sends NM_RCLICK for the selected item (see
+//                   KeyboardMenuPoint).
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/ui/control.h"
+#include "platform/ui/geometry.h"
 #include "platform/ui/observer_list.h"
 
 namespace platform::ui {
@@ -72,6 +76,10 @@ public:
     // The item under the pointer at the last click of a person (the hit test of the
     // right-click and double-click handlers).
     HTREEITEM ItemAtCursor() const { return m_cursorItem; }
+    // Where the context menu of the last right click belongs, in screen pixels, when
+    // the keyboard asked for it (beside the selected item); empty after a right click
+    // of the mouse, whose menu opens at the pointer.
+    std::optional<Point> KeyboardMenuPoint() const { return m_keyboardMenuPoint; }
 
     // --- A person's input ---
     // A click on an item: focus, NM_CLICK, then the selection (TVN_SELCHANGED).
@@ -80,6 +88,9 @@ public:
     bool PersonSelect(HTREEITEM item);
     // A right click: focus, NM_RCLICK; the selection stays.
     bool PersonRightClick(HTREEITEM item);
+    // The menu key (or Shift+F10): NM_RCLICK for `item`, the selected one, whose
+    // context menu opens at `screen`.
+    bool PersonMenuKey(HTREEITEM item, Point screen);
     // A double click: the first click selects, then NM_DBLCLK, then the item with
     // children is expanded or collapsed.
     bool PersonDoubleClick(HTREEITEM item);
@@ -112,6 +123,7 @@ private:
     HTREEITEM m_lastHandle = 0;
     HTREEITEM m_selected = TVI_NULL;
     HTREEITEM m_cursorItem = TVI_NULL;
+    std::optional<Point> m_keyboardMenuPoint;
     ObserverList<TreeChange, HTREEITEM> m_treeObservers;
 };
 

@@ -1,5 +1,6 @@
-// The tree's context menu: which items open it, the four enabling flags it sets, the
-// enabling of Copy Node and Paste Node, and the item a later context command acts on.
+// The tree's context menu: which items open it and where, the four enabling flags it
+// sets, the enabling of Copy Node and Paste Node, and the item a later context command
+// acts on.
 #include "tests/editor/tree_ops_fixture.h"
 
 namespace treeops {
@@ -64,6 +65,26 @@ TEST_F(TreeOpsTest, MenuOfEachKindOfItemInAModbusMasterSubnet)
     // The flags stay for the Edit menu once the popup is dismissed.
     EXPECT_TRUE(Enabled(32774));
     EXPECT_FALSE(Enabled(32771));
+}
+
+TEST_F(TreeOpsTest, TheMenuOpensAtThePointerOrWhereTheMenuKeyAskedForIt)
+{
+    using platform::ui::Point;
+    auto openedAt = [this] { return host.LastPopupPoint(); };
+    host.SetCursorPos({321, 123});
+    host.ExpectPopupMenu();
+    Tree().PersonRightClick(Subnet(0));
+    EXPECT_EQ(openedAt(), (Point{321, 123}));
+
+    host.ExpectPopupMenu();
+    Tree().PersonMenuKey(Subnet(1), {40, 57});
+    EXPECT_EQ(openedAt(), (Point{40, 57}));
+    EXPECT_EQ(view->m_hMenuItem, Subnet(1));
+
+    host.SetCursorPos({5, 600});
+    host.ExpectPopupMenu();
+    Tree().PersonRightClick(Subnet(1));
+    EXPECT_EQ(openedAt(), (Point{5, 600}));
 }
 
 TEST_F(TreeOpsTest, MenuTextsFollowTheLanguage)

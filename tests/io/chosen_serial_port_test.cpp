@@ -61,6 +61,8 @@ protected:
     {
         fs::create_directories(dir / "sys" / "class" / "tty" / name / "device" / "driver");
     }
+    // The settings file of the test, as the messages name it.
+    std::string SettingsFile() const { return (dir / "config" / "velmora" / "velmora.ini").string(); }
     // The run's list holds just this pseudo-terminal, chosen.
     void ChoosePty()
     {
@@ -227,6 +229,16 @@ public:
     bool SetSettings(const LineSettings&) override { return false; }
 };
 
+// With no port listed the message names the settings file (%ini) and says how a
+// port is added to it.
+constexpr char kNoPortListed[] =
+    "No serial port is listed.\nThe list holds the serial devices of this machine and the lines of the section "
+    "[SerialPorts] of the settings file\n%ini\neach written name=device path (for example USB0=/dev/ttyUSB0); it "
+    "is read when the program starts. Close the program, add the gateway's port there, and start the program "
+    "again.";
+constexpr char kPortNoLongerListed[] =
+    "The chosen serial port is no longer listed. Choose a port in Tool > Serial Connection.";
+
 struct FailureCase {
     const char* name;
     SerialLineUse use;
@@ -293,6 +305,8 @@ TEST_P(SerialOpenFailureTest, ShowsItsMessageAndLeavesNoPortOpen)
     std::string want = c.english;
     if (auto at = want.find("%s"); at != std::string::npos)
         want.replace(at, 2, pty.Path());
+    if (auto at = want.find("%ini"); at != std::string::npos)
+        want.replace(at, 4, SettingsFile());
     EXPECT_EQ(text, want);
 }
 
@@ -302,9 +316,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"busy", SerialLineUse::Transfer, "Port %s Failed to open!"},
         FailureCase{"busy", SerialLineUse::Monitor, "Open the serial failed!"},
         FailureCase{"missing", SerialLineUse::Transfer, "Port /dev/velmora-no-such-port Failed to open!"},
-        FailureCase{"empty", SerialLineUse::Transfer, "Port  Failed to open!"},
-        FailureCase{"past the end", SerialLineUse::Transfer, "Port  Failed to open!"},
-        FailureCase{"past the end", SerialLineUse::Monitor, "Open the serial failed!"},
+        FailureCase{"empty", SerialLineUse::Transfer, kNoPortListed},
+        FailureCase{"empty", SerialLineUse::Monitor, kNoPortListed},
+        FailureCase{"past the end", SerialLineUse::Transfer, kPortNoLongerListed},
+        FailureCase{"past the end", SerialLineUse::Monitor, kPortNoLongerListed},
         FailureCase{"unreadable", SerialLineUse::Transfer, "Error in reading the serial parameters!"},
         FailureCase{"unreadable", SerialLineUse::Monitor, "Read the serial parameters error!"},
         FailureCase{"unsettable", SerialLineUse::Monitor, "Serial port settings error!"},
@@ -444,8 +459,8 @@ TEST_F(SerialOwnerTest, EveryFailureEndsTheOwnerAsCancelledWithNoPortOpen)
     };
     SerialPort holder;
     const std::vector<Case> cases = {
-        {SerialLineUse::Transfer, [&] { g_arrPortNames.clear(); }, "Port  Failed to open!"},
-        {SerialLineUse::Monitor, [&] { g_arrPortNames.clear(); }, "Open the serial failed!"},
+        {SerialLineUse::Transfer, [&] { g_arrPortNames.clear(); }, res::FormatString(902, {SettingsFile()})},
+        {SerialLineUse::Monitor, [&] { g_arrPortNames.clear(); }, res::FormatString(902, {SettingsFile()})},
         {SerialLineUse::Transfer, [&] { ChoosePty(); ASSERT_TRUE(holder.Open(pty.Path())); },
          "Port " + pty.Path() + " Failed to open!"},
         {SerialLineUse::Monitor, [&] { ChoosePty(); ASSERT_TRUE(holder.Open(pty.Path())); },

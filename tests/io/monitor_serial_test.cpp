@@ -1,8 +1,8 @@
 // The debug monitor over a serial line, the gateway played on the far side of a
-// pseudo-terminal: records shown and acknowledged with the byte 00, acknowledge-only
-// and unknown records, a record that arrives in parts, writes sent instead of the
-// acknowledgement and their failures, and a port that cannot be opened. The monitor's
-// own waits run on a test clock.
+// pseudo-terminal: records shown and acknowledged with the byte 00 (short ones with
+// zeros where they ended), acknowledge-only and unknown records, writes sent instead
+// of the acknowledgement and their failures, and a port that cannot be opened. The
+// monitor's own waits run on a test clock.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -102,22 +102,57 @@ TEST_F(MonitorSerialTest, RecordsAreShownAndEachIsAcknowledgedWithOneByte)
     });
 }
 
-TEST_F(MonitorSerialTest, ARecordInPartsIsTakenWholeAndAnUnfinishedOneIsGivenUp)
+TEST_F(MonitorSerialTest, WhatOneLookFindsIsOneRecordShortOnesReadZerosAndAllAreAcknowledged)
 {
     Run([&](CStakeout& m) {
         Deliver(m, {0, 5, 0, 1, 3, 0xAA});  // two of three data bytes
+        ExpectWritten({0});
+        Deliver(m, {1, 5, 0, 2, 1});  // an exception without its code
+        ExpectWritten({0});
+        Deliver(m, {2});  // the status alone
+        ExpectWritten({0});
+        // More than one buffer: its first 200 bytes are a record, the rest the next one.
+        Bytes overlong{0, 6, 0, 3, 255};
+        overlong.resize(kMonitorSerialBufferSize, 0x11);
+        overlong.insert(overlong.end(), {3, 9, 0, 4});
+        Deliver(m, overlong);
+        ExpectWritten({0});
+        host.FireTimers();
+        ExpectWritten({0});
         ExpectNothingWritten();
-        Deliver(m, {0xBB, 0xCC});
-        ExpectWritten({0});
-        ASSERT_EQ(m.m_list->GetItemCount(), 1);
-        EXPECT_EQ(m.m_list->GetItemText(0, 3), "aa bb cc ");
 
-        Deliver(m, {0, 5, 0, 1, 3});
-        host.FireTimers();  // a whole period without the rest
-        Deliver(m, {2, 6, 0, 0, 0});
+        ASSERT_EQ(m.m_list->GetItemCount(), 5);
+        EXPECT_EQ(Row(*m.m_list, 0), (std::vector<std::string>{"The correct response", "5", "1", "aa 00 00 "}));
+        EXPECT_EQ(Row(*m.m_list, 1),
+                  (std::vector<std::string>{"The abnormal response", "5", "2", "01 (illegal function code)"}));
+        EXPECT_EQ(Row(*m.m_list, 2), (std::vector<std::string>{"Response error", "0", "0", ""}));
+        std::string full;
+        for (int i = 0; i < 195; ++i)
+            full += "11 ";
+        EXPECT_EQ(Row(*m.m_list, 3), (std::vector<std::string>{"The correct response", "6", "3", full}));
+        EXPECT_EQ(Row(*m.m_list, 4),
+                  (std::vector<std::string>{"Response timeout", "9", "4", "The node has no response"}));
+        m.Click(ui::IDCANCEL);
+    });
+}
+
+// The gateway of this test sends its next record only once the last one has been
+// answered. Short records used to be dropped unanswered, so the gateway held back and
+// a Send found nothing within its five looks ("Open the serial failed!").
+TEST_F(MonitorSerialTest, AfterShortRecordsSendAnswersTheNextOneWithAWrite)
+{
+    Run([&](CStakeout& m) {
+        Deliver(m, {0, 5, 0, 16, 4, 1});
         ExpectWritten({0});
-        ASSERT_EQ(m.m_list->GetItemCount(), 2);
-        EXPECT_EQ(Row(*m.m_list, 1), (std::vector<std::string>{"Response error", "6", "0", ""}));
+        Deliver(m, {1, 5, 0, 16, 1});
+        ExpectWritten({0});
+        Arrive(m, {0, 5, 0, 16, 2});
+        EXPECT_TRUE(m.Click(CStakeout::IDC_SEND));
+        ExpectWritten({1, 0x40, 0, 4, 0, 1, 2, 3});
+        ExpectNothingWritten();
+        ASSERT_EQ(m.m_list->GetItemCount(), 3);
+        EXPECT_EQ(m.m_list->GetItemText(2, 3), "00 00 ");
+        EXPECT_EQ(clock.now, 100u);  // found at the first look
         m.Click(ui::IDCANCEL);
     });
 }
@@ -159,10 +194,6 @@ TEST_F(MonitorSerialTest, AWriteWithoutAGoodRecordSaysWhyAndSendsNothing)
         EXPECT_TRUE(m.HasTimer(CStakeout::kTimerId));
 
         Arrive(m, {7, 5, 0, 16, 0});
-        host.ExpectMessageBox("The received data is not in the correct format").Answer(ui::IDOK);
-        EXPECT_TRUE(m.Click(CStakeout::IDC_SEND));
-
-        Arrive(m, {0, 5, 0, 16, 4, 1});  // never whole
         host.ExpectMessageBox("The received data is not in the correct format").Answer(ui::IDOK);
         EXPECT_TRUE(m.Click(CStakeout::IDC_SEND));
 

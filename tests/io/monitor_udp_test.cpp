@@ -1,8 +1,8 @@
 // The debug monitor over UDP against a simulated gateway on loopback: MonitorStart at
-// the opening, records shown and acknowledged at each tick, datagrams that are no
-// record of the target gateway dropped, the list limit, pausing, saving to a file,
-// writes sent instead of an acknowledgement, and MonitorStop at Exit. The monitor's
-// own waits run on a test clock.
+// the opening, records shown and acknowledged at each tick (short ones with zeros
+// where they ended), strangers' datagrams and unknown statuses dropped, the list
+// limit, pausing, saving to a file, writes sent instead of an acknowledgement, and
+// MonitorStop at Exit. The monitor's own waits run on a test clock.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,20 +122,13 @@ TEST_F(MonitorUdpTest, RecordsAreShownAndAcknowledgedAndExitStopsTheMonitor)
     EXPECT_EQ(clock.now, 100u);  // the wait before MonitorStop
 }
 
-TEST_F(MonitorUdpTest, DatagramsThatAreNoRecordOfTheTargetAreDroppedWithoutAnAcknowledgement)
+TEST_F(MonitorUdpTest, OnlyStrangersAndUnknownStatusesAreDroppedWithoutAnAcknowledgement)
 {
     Run([&](CStakeout& m) {
         ExpectStart();
         ASSERT_TRUE(gateway.SendFromStranger(SimulatedMonitor::Record(0, 0, 1, 1, {1})));
         host.FireTimers();
-        const Bytes hostile[] = {
-            Bytes(12, 0),                                          // cut before the status
-            SimulatedMonitor::Record(0, 4, 1, 1, {1}),            // unknown status
-            SimulatedMonitor::Record(0, 0, 1, 1, {1, 2}, 255),    // claims more than arrived
-            SimulatedMonitor::Record(0, 1, 1, 1, {}, 16),          // exception without its code
-        };
-        for (const Bytes& datagram : hostile)
-            Deliver(m, datagram);
+        Deliver(m, SimulatedMonitor::Record(0, 4, 1, 1, {1}));  // unknown status
         EXPECT_EQ(m.m_list->GetItemCount(), 0);
         EXPECT_TRUE(gateway.Silent());
 
@@ -145,6 +138,39 @@ TEST_F(MonitorUdpTest, DatagramsThatAreNoRecordOfTheTargetAreDroppedWithoutAnAck
         ExpectAck();
         ASSERT_EQ(m.m_list->GetItemCount(), 1);
         EXPECT_EQ(Row(*m.m_list, 0), (std::vector<std::string>{"1", "Response error", "5", "6", "ee "}));
+        m.Click(ui::IDCANCEL);
+    });
+    EXPECT_EQ(gateway.Receive(), ToBytes(MakeMonitorStop()));
+}
+
+TEST_F(MonitorUdpTest, ShortAndOverlongRecordsAreShownWithZerosAndAcknowledgedAndSendStillWrites)
+{
+    Run([&](CStakeout& m) {
+        ExpectStart();
+        Bytes sixteen = SimulatedMonitor::Record(1, 0, 9, 9, {});
+        sixteen.resize(16);
+        Bytes overlong = SimulatedMonitor::Record(0, 0, 2, 1, Bytes(400, 0xCC), 14);
+        const std::pair<Bytes, std::vector<std::string>> records[] = {
+            {SimulatedMonitor::Record(0, 0, 1, 1, {1, 2}, 16), {"1", "The correct response", "1", "1", "01 02 00 00 "}},
+            {SimulatedMonitor::Record(0, 1, 3, 4, {}, 16), {"1", "The abnormal response", "3", "4", "0"}},
+            {sixteen, {"2", "The correct response", "0", "0", ""}},
+            {Bytes{0, 0, 0, 0x10}, {"1", "The correct response", "0", "0", ""}},
+            {overlong, {"1", "The correct response", "2", "1", "cc cc "}},
+        };
+        for (const auto& [datagram, row] : records) {
+            Deliver(m, datagram);
+            ExpectAck();  // the gateway sees each record answered, and moves on
+            ASSERT_GT(m.m_list->GetItemCount(), 0);
+            EXPECT_EQ(Row(*m.m_list, m.m_list->GetItemCount() - 1), row);
+        }
+        EXPECT_EQ(m.m_list->GetItemCount(), 5);
+
+        // The next record, short too, is answered by a write.
+        ASSERT_TRUE(gateway.Send(SimulatedMonitor::Record(0, 2, 7, 8, {}, 13)));
+        EXPECT_TRUE(m.Click(CStakeout::IDC_SEND));
+        EXPECT_EQ(gateway.Receive(), (Bytes{0, 0, 0, 0x10, 0, 0, 0, 0x0A, 0, 0, 0, 1, 0x40, 0, 0, 1, 2, 3}));
+        EXPECT_EQ(Row(*m.m_list, 5), (std::vector<std::string>{"1", "Response error", "7", "8", "00 "}));
+        EXPECT_TRUE(gateway.Silent());
         m.Click(ui::IDCANCEL);
     });
     EXPECT_EQ(gateway.Receive(), ToBytes(MakeMonitorStop()));

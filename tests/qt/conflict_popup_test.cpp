@@ -1,8 +1,9 @@
 // The Conflict Detection dialog drawn by Qt: a held byte cell shows the bit popup,
 // a frameless window at the mouse pointer that takes neither the activation nor the
-// mouse, so the release still reaches the grid and hides it; a right-button press on
-// any control passes the dialog's message filter; the legend swatches are painted in
-// the colours the dialog gives them.
+// mouse, so the release still reaches the grid and hides it; cells keep their colours
+// when pressed, the popup shows all eight bits, the row labels show whole; a
+// right-button press on any control passes the dialog's message filter; the legend
+// swatches are painted in the colours the dialog gives them.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -11,11 +12,14 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QWindow>
 
 #include "analysis/conflict_detection_dialog.h"
+#include "analysis/logic/occupancy_maps.h"
 #include "analysis/occupancy_colours.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/qt_host.h"
@@ -106,6 +110,59 @@ TEST_F(ConflictPopupTest, HeldCellShowsAFramelessPopupAtThePointerUntilRelease)
         Mouse(grid->viewport(), QEvent::MouseButtonRelease, cell, Qt::LeftButton);
         EXPECT_FALSE(popup->isVisible());
         EXPECT_EQ(d.m_bitShowOpen, 1);
+    });
+    EXPECT_TRUE(ran);
+}
+
+TEST_F(ConflictPopupTest, PressedCellsAndEveryBitShowTheirColoursAndLabelsShowWhole)
+{
+    bool ran = false;
+    Run([this, &ran](DialogWindow& window, CDTest& d) {
+        ran = true;
+        // Input byte 0x0022 (row 2, column 3) used twice in every bit: a conflict.
+        for (auto& plane : g_arrInMap)
+            plane[0x22] = 2;
+        d.ShowMaps();
+        const QColor red(255, 0, 0);
+        auto* grid = qobject_cast<QTableView*>(window.Surface().WidgetOf(IDC_GRID_IN));
+        ASSERT_NE(grid, nullptr);
+        const QModelIndex pressed = grid->model()->index(2, 3);
+        const QPoint cell = grid->visualRect(pressed).center();
+        Mouse(grid->viewport(), QEvent::MouseButtonPress, cell, Qt::LeftButton);
+        QApplication::processEvents();
+
+        // The popup shows all eight bits in their colour, bit 0 as well, with no
+        // scroll bar taking its place.
+        QPointer<QWidget> popup = host.WidgetOf(&d.m_bitShow);
+        ASSERT_TRUE(popup);
+        auto* bits = popup->findChild<QTableView*>();
+        ASSERT_NE(bits, nullptr);
+        EXPECT_FALSE(bits->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(bits->verticalScrollBar()->isVisible());
+        const QImage shown = bits->viewport()->grab().toImage();
+        for (int p = 0; p < 8; ++p) {
+            const QRect r = bits->visualRect(bits->model()->index(0, p));
+            EXPECT_TRUE(bits->viewport()->rect().contains(r)) << "bit " << p;
+            EXPECT_EQ(shown.pixelColor(r.center()), red) << "bit " << p;
+        }
+        Mouse(grid->viewport(), QEvent::MouseButtonRelease, cell, Qt::LeftButton);
+
+        // The cell pressed last is the grid's current one and is still drawn red
+        EXPECT_EQ(grid->currentIndex(), pressed);
+        // (the style's focus frame may tint it faintly).
+        const QColor current = grid->viewport()->grab().toImage().pixelColor(cell);
+        EXPECT_GT(current.red(), 200) << current.name().toStdString();
+        EXPECT_LT(current.green(), 60) << current.name().toStdString();
+        EXPECT_LT(current.blue(), 60) << current.name().toStdString();
+
+        // The row labels fit their column in the grid's own font.
+        const int margin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+        for (QTableView* view : {grid, qobject_cast<QTableView*>(window.Surface().WidgetOf(IDC_GRID_OUT))}) {
+            ASSERT_NE(view, nullptr);
+            const QString label = view->model()->index(63, 0).data().toString();
+            EXPECT_EQ(label.size(), 4);
+            EXPECT_LE(view->fontMetrics().horizontalAdvance(label) + margin, view->columnWidth(0)) << label.toStdString();
+        }
     });
     EXPECT_TRUE(ran);
 }

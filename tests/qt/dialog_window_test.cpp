@@ -1,11 +1,14 @@
 // Dialogs drawn from their templates: places in dialog units of the dialog's font,
 // the keyboard (Tab, Enter, Escape), model changes shown by the widgets, and a
-// person's input reaching the model in the order of the focus rules.
+// person's input reaching the model in the order of the focus rules (also when Qt
+// moves its focus on its own as a handler hides the focused control).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -243,6 +246,29 @@ TEST_F(DialogWindowTest, AClickRunsTheOldControlsKillFocusBeforeTheClickHandler)
         dialog.EndDialog(IDCANCEL);
     });
     EXPECT_EQ(dialog.log, (std::vector<std::string>{"kill edit", "click apply"}));
+}
+
+TEST_F(DialogWindowTest, AControlItsHandlerHidesLosesTheFocusWhenTheHandlerHasEnded)
+{
+    TestDialog dialog;
+    dialog.MapNotify(kEdit, EN_CHANGE, [&dialog](const Notification&) {
+        dialog.log.push_back("change");
+        dialog.GetEdit(kEdit).Show(false);  // Qt would hand its focus to the next widget
+        dialog.log.push_back("hidden");
+    });
+    RunModal(dialog, [&](DialogWindow& window) {
+        ASSERT_TRUE(dialog.GetEdit(kEdit).HasFocus());
+        QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(window.focusWidget(), &letter);
+        // No control took the focus, in the model or in Qt.
+        EXPECT_EQ(dialog.GetFocusedControl(), nullptr);
+        QWidget* focus = QApplication::focusWidget();
+        for (const auto& w : window.Surface().Widgets())
+            EXPECT_FALSE(focus && (w->Widget() == focus || w->Widget()->isAncestorOf(focus)))
+                << "control " << w->Model().Id();
+        dialog.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(dialog.log, (std::vector<std::string>{"change", "hidden", "kill edit"}));
 }
 
 TEST_F(DialogWindowTest, ACheckBoxShowsTheModelsCheckAfterAClick)

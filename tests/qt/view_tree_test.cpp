@@ -1,9 +1,11 @@
 // The tree's Qt view: it mirrors the model item by item and hands clicks and keys to
-// the model, which reports the selection change.
+// the model, which reports the selection change and the right click (with the place
+// of the menu when a key asked for it).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "platform/qt/tree_view.h"
@@ -106,6 +108,32 @@ TEST_F(TreeViewTest, ClicksAndKeysSelectThroughTheModel)
     press(Qt::Key_Right);
     EXPECT_EQ(tree->GetSelectedItem(), node);
     EXPECT_EQ(view->currentItem(), widget->ItemOf(node));
+}
+
+TEST_F(TreeViewTest, TheMenuKeyAsksForTheMenuBelowTheSelectedItemAndTheMouseAtThePointer)
+{
+    std::vector<HTREEITEM> rightClicks;
+    window.MapNotify(1000, NM_RCLICK,
+                     [&](const Notification& n) { rightClicks.push_back(static_cast<HTREEITEM>(n.param)); });
+    tree->Expand(subnet, TreeExpand::Expand);
+    tree->SelectItem(node);
+    QTreeWidget* view = widget->View();
+    const QPoint below = view->viewport()->mapToGlobal(view->visualItemRect(widget->ItemOf(node)).bottomLeft());
+    const std::pair<int, Qt::KeyboardModifier> keys[] = {{Qt::Key_Menu, Qt::NoModifier},
+                                                          {Qt::Key_F10, Qt::ShiftModifier}};
+    for (const auto& [code, modifier] : keys) {
+        QKeyEvent key(QEvent::KeyPress, code, modifier);
+        QApplication::sendEvent(view, &key);
+        ASSERT_TRUE(tree->KeyboardMenuPoint());
+        EXPECT_EQ(*tree->KeyboardMenuPoint(), (Point{below.x(), below.y()}));
+    }
+
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(view->visualItemRect(widget->ItemOf(subnet)).center()),
+                      QPointF(), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &press);
+    EXPECT_FALSE(tree->KeyboardMenuPoint());
+    EXPECT_EQ(rightClicks, (std::vector<HTREEITEM>{node, node, subnet}));
+    EXPECT_EQ(tree->GetSelectedItem(), node);  // the right click itself selects nothing
 }
 
 }  // namespace

@@ -254,9 +254,10 @@ bool ScriptedHost::PrintDialog(PrintRequest&)
     return step && step->print->m_ok;
 }
 
-unsigned ScriptedHost::TrackPopupMenu(const MenuEntry& popup, Point, Window&)
+unsigned ScriptedHost::TrackPopupMenu(const MenuEntry& popup, Point screen, Window&)
 {
     m_events.push_back({Event::Kind::PopupMenu, popup.text, {}, 0, 0});
+    m_popupPoint = screen;
     auto step = Take(Event::Kind::PopupMenu, "\"" + popup.text + "\"");
     if (!step)
         return 0;

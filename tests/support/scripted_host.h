@@ -146,6 +146,8 @@ public:
     std::size_t PendingExpectations() const { return m_script.size(); }
 
     const std::vector<Event>& Events() const { return m_events; }
+    // Where the last popup menu opened, in screen pixels.
+    platform::ui::Point LastPopupPoint() const { return m_popupPoint; }
     std::vector<MessageBoxRequest> MessageBoxes() const { return m_boxes; }
     std::vector<std::string> MessageTexts() const;
     int BeepCount() const { return m_beeps; }
@@ -220,6 +222,7 @@ private:
     std::uint64_t m_now = 0;
     std::uint64_t m_timerOrder = 0;
     platform::ui::Point m_cursor;
+    platform::ui::Point m_popupPoint;
     std::uint32_t m_highlight = platform::ui::kDefaultHighlightColour;
 };
 
