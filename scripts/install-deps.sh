@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, when any is missing.
 set -euo pipefail
+# Qt's own Chinese texts (qt6-translations-l10n) serve its file and print dialogs; the
+# lock-key indicators read XKB through libxcb-xkb; the X11 tests run under Xvfb and
+# press keys with xdotool. With --screenshots, also what scripts/screenshots.sh uses.
 packages=(cmake ninja-build g++ clang pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
-          libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth fonts-noto-cjk)
+          qt6-translations-l10n libxcb1-dev libxcb-xkb-dev
+          libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool fonts-noto-cjk)
+if [ "${1:-}" = "--screenshots" ]; then
+  packages+=(imagemagick openbox)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

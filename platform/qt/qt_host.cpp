@@ -172,6 +172,30 @@ int QtHost::MessageBox(const MessageBoxRequest& request)
     return box.Exec();
 }
 
+namespace {
+// The patterns of a filter, one by one: "*.chg; *.txt" and " *.chg" alike.
+QStringList FilterPatterns(const QString& text)
+{
+    QString spaced = text;
+    spaced.replace(QLatin1Char(';'), QLatin1Char(' '));
+    return spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+}  // namespace
+
+QString NameFilter(const std::string& name, const std::string& patterns)
+{
+    const QString text = ToQt(name);
+    const QStringList wanted = FilterPatterns(ToQt(patterns));
+    // Qt takes the patterns from the last parentheses at the end of the name; when
+    // they are the request's own, writing them again would show them twice.
+    if (text.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+        if (open > 0 && FilterPatterns(text.mid(open + 1, text.size() - open - 2)) == wanted)
+            return text;
+    }
+    return text + QStringLiteral(" (") + wanted.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
 std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request)
 {
     LoadQtTranslation();
@@ -183,11 +207,8 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request)
     if (!request.open && !request.overwritePrompt)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters;
-    for (const auto& [name, patterns] : request.Filters()) {
-        QString p = ToQt(patterns);
-        p.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << ToQt(name) + QStringLiteral(" (") + p + QLatin1Char(')');
-    }
+    for (const auto& [name, patterns] : request.Filters())
+        filters << NameFilter(name, patterns);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     if (!request.defaultExt.empty())

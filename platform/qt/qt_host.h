@@ -20,6 +20,12 @@ namespace velmora::qt {
 
 class DialogWindow;
 
+// The name filter a file dialog shows for one (name, patterns) pair of a request:
+// a name that already ends with its own patterns in parentheses, as
+// "Config File(*.chg)", is shown as it stands; any other name gets the patterns
+// after it, as Qt's filters write them ("Text (*.txt *.log)").
+QString NameFilter(const std::string& name, const std::string& patterns);
+
 class QtHost : public QObject, public platform::ui::Host {
 public:
     QtHost();
