@@ -23,17 +23,29 @@ using platform::ui::WindowEvent;
 namespace {
 // How often the toolbar asks its update handlers while the program is idle.
 constexpr int kIdleMilliseconds = 250;
+
+// The central area: the view's controls, placed by their template; it wants the
+// template's size in the view font's dialog units.
+class ViewArea : public QWidget {
+public:
+    explicit ViewArea(QWidget* parent) : QWidget(parent) {}
+    QSize sizeHint() const override { return m_size; }
+    void SetTemplateSize(QSize size) { m_size = size; }
+
+private:
+    QSize m_size;
+};
 }  // namespace
 
 FrameWidget::FrameWidget(FrameWindow& frame) : m_frame(frame)
 {
     setObjectName(QStringLiteral("main_frame"));
     setWindowTitle(ToQt(frame.Caption()));
-    ApplyFrameSize();
     BuildMenu();
     BuildToolbar();
     BuildStatusBar();
     SyncView();
+    ApplyFrameSize();
     installEventFilter(this);
     m_token = frame.Subscribe([this](platform::ui::Window&, const WindowEvent& event) { ModelChanged(event); });
     m_menuToken = frame.GetMenu().Subscribe([this](platform::ui::Menu&) { SyncMenuStates(); });
@@ -230,13 +242,16 @@ void FrameWidget::SyncView()
     m_view = view;
     delete m_viewWidget;
     m_viewSurface = nullptr;
-    auto* area = new QWidget(this);
+    auto* area = new ViewArea(this);
     area->setObjectName(QStringLiteral("view"));
     if (view) {
         const res::DialogTemplate* tmpl = view->Template();
         if (tmpl)
             area->setFont(DialogFont(tmpl->fontName.c_str(), tmpl->fontSize));
-        m_viewSurface = new ControlSurface(*view, area, DialogUnits(area->font()));
+        const DialogUnits units(area->font());
+        if (tmpl)
+            area->SetTemplateSize(units.Size(tmpl->cx, tmpl->cy));
+        m_viewSurface = new ControlSurface(*view, area, units);
     }
     m_viewWidget = area;
     setCentralWidget(area);
@@ -261,7 +276,10 @@ void FrameWidget::ModelChanged(const WindowEvent& event)
         setWindowTitle(ToQt(m_frame.Caption()));
         break;
     case WindowChange::Geometry:
-        ApplyFrameSize();
+        if (m_frame.Geometry() != m_appliedGeometry)
+            ApplyFrameSize();
+        else if (m_frame.ShrinksToFitView())
+            ShrinkToView();
         break;
     case WindowChange::Enabled:
         setEnabled(m_frame.IsEnabled());
@@ -296,7 +314,22 @@ void FrameWidget::ApplyFrameSize()
     // the window system has made the window.
     const QSize frame = frameGeometry().size() - size();
     m_frameKnown = !frame.isNull();
+    m_appliedGeometry = r;
     resize(r.cx - frame.width(), r.cy - frame.height());
+    if (m_frame.ShrinksToFitView())
+        ShrinkToView();
+}
+
+void FrameWidget::ShrinkToView()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    // Menu bar, toolbars, status bar and the view's wanted size, as the layout sums
+    // them; the window only ever shrinks to it.
+    const QSize need = sizeHint();
+    if (!need.isValid())
+        return;
+    resize(std::min(width(), need.width()), std::min(height(), need.height()));
 }
 
 void FrameWidget::showEvent(QShowEvent* event)

@@ -32,6 +32,12 @@ bool FrameWindow::RouteCommand(unsigned id) { return platform::ui::RouteCommand(
 
 CommandState FrameWindow::QueryCommand(unsigned id) { return platform::ui::QueryCommand(Chain(), id); }
 
+void FrameWindow::ShrinkToFitView()
+{
+    m_shrinkToFitView = true;
+    NotifyObservers({WindowChange::Geometry});
+}
+
 void FrameWindow::ShowWindow(ShowState state)
 {
     m_showState = state;

@@ -42,6 +42,12 @@ public:
     bool RouteCommand(unsigned id);
     CommandState QueryCommand(unsigned id);
 
+    // Shrinks the window, from then on, so that its view needs no more room than its
+    // template gives it (the view's size depends on its font, so the host measures
+    // it); a window already smaller keeps its size. Announced as a geometry change.
+    void ShrinkToFitView();
+    bool ShrinksToFitView() const { return m_shrinkToFitView; }
+
     // Shows the window through the host.
     void ShowWindow(ShowState state);
     ShowState GetShowState() const { return m_showState; }
@@ -91,6 +97,7 @@ private:
     CommandTarget* m_document = nullptr;
     ShowState m_showState = ShowState::Hidden;
     bool m_closed = false;
+    bool m_shrinkToFitView = false;
 };
 
 }  // namespace platform::ui
