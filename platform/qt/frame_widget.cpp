@@ -211,6 +211,9 @@ void FrameWidget::BuildStatusBar()
         } else {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             label->setAlignment(Qt::AlignCenter);
+            // As wide as its text, whether that shows or not.
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(ToQt(panes[i].text)) +
+                                   2 * label->frameWidth() + label->fontMetrics().averageCharWidth());
             statusBar()->addPermanentWidget(label);
         }
         m_panes.push_back(label);
@@ -227,7 +230,7 @@ void FrameWidget::SyncStatusBar()
     }
     statusBar()->setVisible(m_frame.GetStatusBar().Visible());
     for (std::size_t i = 0; i < panes.size(); ++i) {
-        m_panes[i]->setText(ToQt(panes[i].text));
+        m_panes[i]->setText(ToQt(panes[i].Shown()));
         m_panes[i]->setAccessibleName(m_panes[i]->text());
         if (panes[i].width > 0)
             m_panes[i]->setMinimumWidth(panes[i].width);
@@ -257,6 +260,12 @@ void FrameWidget::SyncView()
     setCentralWidget(area);
     if (m_viewSurface)
         m_viewSurface->ShowModelFocus();
+}
+
+void FrameWidget::UpdateKeyIndicators()
+{
+    if (!m_modelGone)
+        m_frame.UpdateKeyIndicators();
 }
 
 void FrameWidget::ApplyShowState()

@@ -35,6 +35,8 @@ public:
 
     // Follows the model's show state.
     void ApplyShowState();
+    // The lock keys changed: the model's lock panes follow them.
+    void UpdateKeyIndicators();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -15,6 +15,7 @@
 #include "platform/qt/control_widget.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_widget.h"
+#include "platform/qt/key_lock_watcher.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/message_box.h"
 #include "platform/ui/dialog.h"
@@ -100,6 +101,14 @@ void QtHost::ShowFrame(FrameWindow& frame)
         m_frame = new FrameWidget(frame);
         m_windows[&frame] = m_frame.data();
         m_frameClosed = false;
+        if (!m_locks) {
+            // The status bar's lock panes follow the keys as soon as they change.
+            m_locks = new KeyLockWatcher(this);
+            m_locks->OnChange([this] {
+                if (m_frame && !m_frameClosed)
+                    m_frame->UpdateKeyIndicators();
+            });
+        }
     }
     if (Window* view = frame.GetActiveView())
         m_windows[view] = m_frame->ViewWidget();
@@ -316,6 +325,8 @@ void QtHost::SetWaitCursor(bool wait)
         --m_waitCursors;
     }
 }
+
+unsigned QtHost::LockKeys() const { return m_locks ? m_locks->Keys() : 0; }
 
 Point QtHost::CursorPos() const
 {

@@ -61,8 +61,12 @@ public:
     // it is disabled or not in the menu.
     bool ChooseMenuCommand(unsigned id);
     bool ClickToolbarButton(unsigned id);
-    // The idle step: toolbar buttons follow their update handlers.
+    // The idle step: toolbar buttons follow their update handlers, the lock-key
+    // indicators their keys.
     void Idle();
+    // The Caps, Num and Scroll Lock panes show their text while the host reports
+    // their key on (asked at idle time and when the host sees a key change).
+    void UpdateKeyIndicators();
     // The mouse rests on the menu item or toolbar button of `command`: the message
     // pane shows the command's prompt, the part of its string before "\n" (empty
     // for a command whose string is only "\nTooltip").

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
+#include <QStatusBar>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 
 #include "platform/qt/qt_host.h"
 #include "platform/ui/focus_manager.h"
+#include "platform/ui/frame_window.h"
 #include "platform/ui/window.h"
 #include "res/string_table.h"
 #include "tests/qt/qt_test_support.h"
@@ -127,6 +130,25 @@ TEST_F(QtHostTest, FileDialogShowsItsFilterOnceInEitherLanguage)
         EXPECT_EQ(cancel, language == res::Language::Chinese ? QStringLiteral("取消") : QStringLiteral("Cancel"));
     }
     res::SetLanguage(res::Language::English);
+}
+
+// Without an X server (here the offscreen platform; Wayland likewise) the lock keys
+// cannot be read: no key counts as on and the lock panes stay blank.
+TEST_F(QtHostTest, LockPanesStayBlankWhereTheKeysCannotBeRead)
+{
+    FrameWindow frame;
+    frame.GetStatusBar().SetIndicators({ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL});
+    frame.ShowWindow(FrameWindow::ShowState::Normal);
+    ASSERT_NE(host.Frame(), nullptr);
+    frame.Idle();
+    EXPECT_EQ(host.LockKeys(), 0u);
+    for (int i = 1; i <= 3; ++i) {
+        auto* pane = host.Frame()->statusBar()->findChild<QLabel*>(QStringLiteral("pane_%1").arg(i));
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->text(), QString());
+        EXPECT_GT(pane->minimumWidth(), pane->fontMetrics().horizontalAdvance(QStringLiteral("NUM")));
+    }
+    frame.CloseBox();
 }
 
 }  // namespace

@@ -184,6 +184,9 @@ public:
     // The desktop's highlight colour: RGB(0, 120, 215) unless the test sets another.
     std::uint32_t SystemHighlightColour() const override { return m_highlight; }
     void SetSystemHighlightColour(std::uint32_t colour) { m_highlight = colour; }
+    // The lock keys that are on (platform::ui::lock bits): none unless the test sets them.
+    unsigned LockKeys() const override { return m_lockKeys; }
+    void SetLockKeys(unsigned keys) { m_lockKeys = keys; }
 
 private:
     struct Step {
@@ -221,6 +224,7 @@ private:
     std::uint64_t m_timerOrder = 0;
     platform::ui::Point m_cursor;
     std::uint32_t m_highlight = platform::ui::kDefaultHighlightColour;
+    unsigned m_lockKeys = 0;
 };
 
 }  // namespace testsupport
