@@ -12,14 +12,14 @@ using platform::ui::WindowEvent;
 
 DialogUnits TemplateUnits(const res::DialogTemplate* tmpl)
 {
-    return DialogUnits(tmpl ? DialogFont(tmpl->fontName.c_str(), tmpl->fontSize) : DialogFont(nullptr, 0));
+    return DialogUnits(TemplateFont(tmpl));
 }
 
 DialogWindow::DialogWindow(platform::ui::Dialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog)
 {
     const res::DialogTemplate* tmpl = dialog.Template();
     if (tmpl)
-        setFont(DialogFont(tmpl->fontName.c_str(), tmpl->fontSize));
+        setFont(TemplateFont(tmpl));
     DialogUnits units(font());
     setObjectName(QStringLiteral("dialog_%1").arg(dialog.TemplateId()));
     setWindowTitle(ToQt(dialog.Caption()));

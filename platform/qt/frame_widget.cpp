@@ -250,7 +250,7 @@ void FrameWidget::SyncView()
     if (view) {
         const res::DialogTemplate* tmpl = view->Template();
         if (tmpl)
-            area->setFont(DialogFont(tmpl->fontName.c_str(), tmpl->fontSize));
+            area->setFont(TemplateFont(tmpl));
         const DialogUnits units(area->font());
         if (tmpl)
             area->SetTemplateSize(units.Size(tmpl->cx, tmpl->cy));
