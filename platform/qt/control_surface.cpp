@@ -1,5 +1,8 @@
 #include "platform/qt/control_surface.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +104,51 @@ ControlWidget* ControlSurface::Owning(QWidget* widget) const
             if (w->Widget() == widget)
                 return w->Alive() ? w.get() : nullptr;
     return nullptr;
+}
+
+int ControlSurface::WidenToFit(int width)
+{
+    const std::size_t n = m_widgets.size();
+    std::vector<QRect> place(n);
+    std::vector<int> shift(n, 0), grow(n, 0);
+    int right = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        place[i] = m_widgets[i]->TemplateGeometry();
+        right = std::max(right, place[i].right() + 1);
+    }
+    const int margin = std::max(0, width - right);
+    auto overlapRows = [](const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); };
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!m_widgets[i]->Alive() || !m_widgets[i]->Model().IsVisible())
+            continue;
+        const int lack = m_widgets[i]->WidthLack();
+        if (lack <= 0)
+            continue;
+        grow[i] += lack;
+        for (std::size_t j = 0; j < n; ++j)
+            if (j != i && place[j].left() > place[i].right() && overlapRows(place[i], place[j]))
+                shift[j] += lack;
+    }
+    // A group box keeps what it holds inside it, with its own right margin.
+    for (std::size_t g = 0; g < n; ++g) {
+        if (!m_widgets[g]->Alive() || m_widgets[g]->Model().Kind() != res::ControlKind::GroupBox)
+            continue;
+        int inner = 0, moved = 0;
+        for (std::size_t c = 0; c < n; ++c)
+            if (c != g && place[g].contains(place[c])) {
+                inner = std::max(inner, place[c].right());
+                moved = std::max(moved, place[c].right() + shift[c] + grow[c]);
+            }
+        const int need = moved + (place[g].right() - inner) - (place[g].right() + shift[g] + grow[g]);
+        if (inner > 0 && need > 0)
+            grow[g] += need;
+    }
+    int reach = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        m_widgets[i]->SetFit(shift[i], grow[i]);
+        reach = std::max(reach, place[i].right() + 1 + shift[i] + grow[i]);
+    }
+    return std::max(0, reach + margin - width);
 }
 
 void ControlSurface::ShowModelFocus()

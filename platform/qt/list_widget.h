@@ -15,6 +15,8 @@ class ListAdapter;
 class ListWidget : public ControlWidget {
 public:
     ListWidget(platform::ui::ListBox& list, QWidget* parent, const DialogUnits& units);
+    // The widest entry, beside the scroll bar the list keeps for its length.
+    int WidthLack() const override;
 
 protected:
     void SyncContent(platform::ui::Change what) override;

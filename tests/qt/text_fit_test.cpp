@@ -264,8 +264,9 @@ protected:
         ResetRuntimeState();
     }
 
-    // Checks a dialog once it is on the screen, then ends it (Select Device with
-    // OK, so the program goes on; the others with Cancel).
+    // Checks a dialog once it is on the screen, then ends it: Select Device and the
+    // device search with OK, so that the program and the monitor go on; the others
+    // with Cancel.
     void Shown(velmora::qt::DialogWindow& window)
     {
         QTimer::singleShot(20, &window, [this, &window] {
@@ -273,7 +274,8 @@ protected:
             const ui::Dialog& model = window.Model();
             check.Window(&window, "dialog " + std::to_string(model.TemplateId()));
             shown.push_back(model.TemplateId());
-            window.Model().EndDialog(model.TemplateId() == 161 ? ui::IDOK : ui::IDCANCEL);
+            const bool goOn = model.TemplateId() == 161 || model.TemplateId() == 188;
+            window.Model().EndDialog(goOn ? ui::IDOK : ui::IDCANCEL);
         });
     }
 
@@ -389,8 +391,9 @@ TEST_P(TextFitTest, EveryWindowsTextFitsItsControls)
     view.FillTree();
     for (const auto& open : dialogs)
         open();
-    // Select Device, then each of the list above.
-    EXPECT_EQ(shown, (std::vector<unsigned>{161, 100, 151, 143, 191, 145, 149, 162, 187, 188, 189, 190, 184, 188, 173}));
+    // Select Device, then each of the list above (the monitor asks for its gateway
+    // with the device search and the connection settings first).
+    EXPECT_EQ(shown, (std::vector<unsigned>{161, 100, 151, 143, 191, 145, 149, 162, 187, 188, 189, 190, 188, 151, 184, 173}));
 
     std::string report;
     for (const std::string& fault : check.faults)
