@@ -36,10 +36,10 @@ public:
 
     // The controls were laid out for another font: each one whose text lacks room
     // widens by what it lacks, the controls beside it on its rows move right, and a
-    // group box around them widens with them. Returns how many pixels wider than
-    // `width` (the window's width from its template) the window must be to keep its
-    // right margin.
-    int WidenToFit(int width);
+    // group box around them widens with them; a short list that lacks rows grows
+    // down likewise. Returns how much larger than `size` (the window's client size
+    // from its template) the window must be to keep its margins.
+    QSize GrowToFit(QSize size);
 
     // The model's key number of a Qt key (0 when the model has none) and modifiers.
     static unsigned ModelKey(int qtKey);

@@ -48,10 +48,10 @@ QRect ControlWidget::TemplateGeometry() const
 
 QRect ControlWidget::PixelGeometry() const
 {
-    return TemplateGeometry().translated(m_fitShift, 0).adjusted(0, 0, m_fitGrow, 0);
+    return TemplateGeometry().translated(m_fitShift).adjusted(0, 0, m_fitGrow.width(), m_fitGrow.height());
 }
 
-void ControlWidget::SetFit(int shift, int grow)
+void ControlWidget::SetFit(QPoint shift, QSize grow)
 {
     if (shift == m_fitShift && grow == m_fitGrow)
         return;

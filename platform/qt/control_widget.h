@@ -46,11 +46,13 @@ public:
     // How many pixels the control's text lacks across in this font (0 when it
     // fits): a label's line, a button's caption, a list's or combo box's widest entry.
     virtual int WidthLack() const { return 0; }
+    // How many pixels down the control lacks to show all it holds (a short list).
+    virtual int HeightLack() const { return 0; }
     // The place from the template, before any widening.
     QRect TemplateGeometry() const;
-    // Moves the control right by `shift` and widens it by `grow` pixels from its
+    // Moves the control by `shift` and makes it larger by `grow` pixels from its
     // template place, so that its text and its neighbours' fit (ControlSurface).
-    void SetFit(int shift, int grow);
+    void SetFit(QPoint shift, QSize grow);
 
 protected:
     // The kind's own state (text, list, selection, check, value, style).
@@ -93,8 +95,8 @@ private:
     DialogUnits m_units;
     int m_token = 0;
     int m_syncing = 0;
-    int m_fitShift = 0;
-    int m_fitGrow = 0;
+    QPoint m_fitShift;
+    QSize m_fitGrow;
 };
 
 // Qt's text of a model text (UTF-8), with the model's '&' mnemonic kept for

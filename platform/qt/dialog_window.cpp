@@ -36,7 +36,7 @@ DialogWindow::DialogWindow(platform::ui::Dialog& dialog, QWidget* parent) : QDia
         setWindowFlags(flags);
     }
     m_surface = new ControlSurface(dialog, this, units);
-    m_extraWidth = m_surface->WidenToFit(units.X(dialog.Geometry().cx));
+    m_extraSize = m_surface->GrowToFit(units.Size(dialog.Geometry().cx, dialog.Geometry().cy));
     ApplyGeometry();
     m_token = dialog.Subscribe([this](platform::ui::Window&, const WindowEvent& event) { ModelChanged(event); });
     setEnabled(dialog.IsEnabled());
@@ -91,7 +91,7 @@ void DialogWindow::ApplyGeometry()
         return;
     }
     const platform::ui::Rect& r = m_dialog.Geometry();
-    setFixedSize(m_surface->Units().Size(r.cx, r.cy) + QSize(m_extraWidth, 0));
+    setFixedSize(m_surface->Units().Size(r.cx, r.cy) + m_extraSize);
 }
 
 void DialogWindow::showEvent(QShowEvent* event)

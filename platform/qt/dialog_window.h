@@ -40,7 +40,7 @@ private:
     int m_token = 0;
     bool m_modelGone = false;
     bool m_ending = false;
-    int m_extraWidth = 0;  // what the controls need beyond the template's width
+    QSize m_extraSize;  // what the controls need beyond the template's size
 };
 
 // The dialog units of a template's font.

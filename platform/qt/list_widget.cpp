@@ -103,6 +103,15 @@ int ListWidget::WidthLack() const
     return std::max(0, need - ControlWidget::PixelGeometry().width());
 }
 
+int ListWidget::HeightLack() const
+{
+    const int count = m_list.GetCount();
+    if (m_checks || count == 0 || count > kShowAll)
+        return 0;
+    const int need = count * m_view->sizeHintForRow(0) + 2 * m_view->frameWidth();
+    return std::max(0, need - ControlWidget::PixelGeometry().height());
+}
+
 void ListWidget::SyncSelection()
 {
     QItemSelectionModel* selection = m_view->selectionModel();

@@ -1,7 +1,8 @@
 // Every window of the program, drawn by Qt in English and in Chinese, with each
 // control's text measured by its font against the room the control gives it: labels,
 // buttons, check boxes, group titles, fields, combo entries, list and report rows,
-// grid cells and headings; and no list with a horizontal scroll bar. The program runs
+// grid cells and headings; no list with a horizontal scroll bar, and a short list
+// with all its entries in view. The program runs
 // as a person starts it (Select Device, then the main window), every dialog is opened
 // in turn, and the main view shows the page of every kind of tree item of every
 // gateway family.
@@ -52,6 +53,7 @@
 #include "gateway/upload.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_widget.h"
+#include "platform/qt/list_widget.h"
 #include "platform/qt/qt_host.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"
@@ -187,6 +189,11 @@ private:
         QAbstractItemModel* model = view->model();
         if (!model)
             return;
+        // A short plain list (the command picker's) shows all its entries.
+        if (qobject_cast<QListView*>(view) && model->rowCount() > 0 &&
+            model->rowCount() <= velmora::qt::ListWidget::kShowAll &&
+            !model->index(0, 0).data(Qt::CheckStateRole).isValid() && view->verticalScrollBar()->maximum() > 0)
+            faults.push_back(m_where + ": " + std::to_string(model->rowCount()) + " entries need scrolling");
         auto* table = qobject_cast<QTableView*>(view);
         auto* tree = qobject_cast<QTreeView*>(view);
         QHeaderView* header = table ? table->horizontalHeader() : tree ? tree->header() : nullptr;
