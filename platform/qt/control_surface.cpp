@@ -163,7 +163,10 @@ QSize ControlSurface::GrowToFit(QSize size)
     std::vector<QRect> place(n);
     int right = 0, bottom = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        place[i] = m_widgets[i]->TemplateGeometry();
+        // Where the control stands now (a combo box by its closed height, not its
+        // template's open list).
+        m_widgets[i]->SetFit({}, {});
+        place[i] = m_widgets[i]->Widget()->geometry();
         right = std::max(right, place[i].right() + 1);
         bottom = std::max(bottom, place[i].bottom() + 1);
     }
