@@ -36,9 +36,9 @@ static_assert(res::cmd::FileNew == ui::ID_FILE_NEW && res::cmd::FileOpen == ui::
               res::cmd::AppExit == ui::ID_APP_EXIT);
 
 namespace {
-// The status bar shows the message pane only. The Caps, Num and Scroll Lock
-// indicators are left out: not every desktop lets a program read those key states.
-const std::vector<unsigned> kIndicators = {ui::ID_SEPARATOR};
+// The message pane, then the Caps, Num and Scroll Lock indicators.
+const std::vector<unsigned> kIndicators = {ui::ID_SEPARATOR, ui::ID_INDICATOR_CAPS, ui::ID_INDICATOR_NUM,
+                                           ui::ID_INDICATOR_SCRL};
 
 constexpr int kEthernetFamily = 4;
 constexpr int kModbusFamily = 2;

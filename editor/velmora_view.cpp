@@ -145,6 +145,7 @@ void CVelmoraView::OnInitialUpdate()
     FormView::OnInitialUpdate();
     if (!AttachControls())
         return;
+    ResizeParentToFit();
     const bool modifiedBeforeNew = m_bModifiedBeforeNew;
     m_bModifiedBeforeNew = false;
 

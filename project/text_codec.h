@@ -12,8 +12,9 @@
 
 #include "res/string_table.h"
 
-// The code page of the narrow texts that the original program wrote under a user
-// interface in `language`: "CP936" (GBK) for Chinese, "CP1252" otherwise.
+// The code page of a project file's narrow texts, which follows the Windows user
+// interface the file was written under (`language`): "CP936" (GBK) for Chinese,
+// "CP1252" otherwise.
 const char* DefaultCodePage(res::Language language);
 
 // True when every byte is below 0x80, so the text reads the same in every code page.

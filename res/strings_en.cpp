@@ -346,6 +346,9 @@ extern const StringEntry kStringsEnglish[] = {
     {57604, "Save as a new file \nSave As"},
     {57664, "About\nAbout"},
     {57665, "Exit\nExit"},
+    {59137, "CAP"},
+    {59138, "NUM"},
+    {59139, "SCRL"},
 };
 // clang-format on
 extern const std::size_t kStringsEnglishCount = sizeof(kStringsEnglish) / sizeof(kStringsEnglish[0]);

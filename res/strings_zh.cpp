@@ -346,6 +346,9 @@ extern const StringEntry kStringsChinese[] = {
     {57604, "另存为新文件\n另存为"},
     {57664, "关于\n关于"},
     {57665, "退出\n退出"},
+    {59137, "CAP"},
+    {59138, "NUM"},
+    {59139, "SCRL"},
 };
 // clang-format on
 extern const std::size_t kStringsChineseCount = sizeof(kStringsChinese) / sizeof(kStringsChinese[0]);

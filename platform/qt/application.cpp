@@ -6,6 +6,7 @@
 #include "platform/qt/automation.h"
 #include "platform/qt/frame_widget.h"
 #include "platform/qt/qt_host.h"
+#include "platform/qt/scroll_bar_style.h"
 #include "platform/ui/host.h"
 
 namespace velmora::qt {
@@ -15,6 +16,7 @@ struct Application::Impl {
     {
         QApplication::setApplicationName(QStringLiteral("velmora"));
         QApplication::setDesktopFileName(QStringLiteral("velmora"));
+        UseClearScrollBars();
         previous = platform::ui::SetHost(&host);
         if (Automation::FromEnvironment(automation))
             automation.Attach(host);

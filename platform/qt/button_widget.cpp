@@ -1,11 +1,14 @@
 #include "platform/qt/button_widget.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "platform/ui/window.h"
 
@@ -138,6 +141,24 @@ void GroupBoxWidget::SyncContent(Change what)
 {
     if (what == Change::Text)
         m_box->setTitle(ToQt(Model().Text()));
+}
+
+int ButtonWidget::WidthLack() const
+{
+    const QString text = WithoutMnemonic(m_qt->text());
+    if (text.isEmpty() || !m_qt->icon().isNull())
+        return 0;
+    QStyleOptionButton option;
+    option.initFrom(m_qt);
+    option.rect = QRect(QPoint(0, 0), ControlWidget::PixelGeometry().size());
+    option.text = m_qt->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox*>(m_qt))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton*>(m_qt))
+        contents = QStyle::SE_RadioButtonContents;
+    const QRect room = m_qt->style()->subElementRect(contents, &option, m_qt);
+    return std::max(0, m_qt->fontMetrics().horizontalAdvance(text) - room.width());
 }
 
 }  // namespace velmora::qt

@@ -12,6 +12,8 @@ namespace velmora::qt {
 class ButtonWidget : public ControlWidget {
 public:
     ButtonWidget(platform::ui::Button& button, QWidget* parent, const DialogUnits& units);
+    // The caption beside the check box or radio button, or inside the push button.
+    int WidthLack() const override;
 
 protected:
     void SyncContent(platform::ui::Change what) override;

@@ -1,5 +1,8 @@
 #include "platform/qt/control_surface.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +104,79 @@ ControlWidget* ControlSurface::Owning(QWidget* widget) const
             if (w->Widget() == widget)
                 return w->Alive() ? w.get() : nullptr;
     return nullptr;
+}
+
+namespace {
+// One direction of ControlSurface::GrowToFit, along x (across) or y (down): `lack`
+// says what each control lacks, and `beside` whether one control stands in the way
+// of another's growth (after it along the axis, on the same rows or columns).
+struct Axis {
+    int (*start)(const QRect&);
+    int (*end)(const QRect&);
+    bool (*overlap)(const QRect&, const QRect&);
+};
+constexpr Axis kAcross{[](const QRect& r) { return r.left(); }, [](const QRect& r) { return r.right(); },
+                       [](const QRect& a, const QRect& b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }};
+constexpr Axis kDown{[](const QRect& r) { return r.top(); }, [](const QRect& r) { return r.bottom(); },
+                     [](const QRect& a, const QRect& b) { return a.left() <= b.right() && b.left() <= a.right(); }};
+
+// Fills `shift` and `grow` along one axis; returns how far the controls now reach.
+int Grow(const std::vector<std::unique_ptr<ControlWidget>>& widgets, const std::vector<QRect>& place,
+         const Axis& axis, int (ControlWidget::*lackOf)() const, std::vector<int>& shift, std::vector<int>& grow)
+{
+    const std::size_t n = widgets.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!widgets[i]->Alive() || !widgets[i]->Model().IsVisible())
+            continue;
+        const int lack = (widgets[i].get()->*lackOf)();
+        if (lack <= 0)
+            continue;
+        grow[i] += lack;
+        for (std::size_t j = 0; j < n; ++j)
+            if (j != i && axis.start(place[j]) > axis.end(place[i]) && axis.overlap(place[i], place[j]))
+                shift[j] += lack;
+    }
+    // A group box keeps what it holds inside it, with its own margin.
+    for (std::size_t g = 0; g < n; ++g) {
+        if (!widgets[g]->Alive() || widgets[g]->Model().Kind() != res::ControlKind::GroupBox)
+            continue;
+        int inner = -1, moved = 0;
+        for (std::size_t c = 0; c < n; ++c)
+            if (c != g && place[g].contains(place[c])) {
+                inner = std::max(inner, axis.end(place[c]));
+                moved = std::max(moved, axis.end(place[c]) + shift[c] + grow[c]);
+            }
+        const int need = moved + (axis.end(place[g]) - inner) - (axis.end(place[g]) + shift[g] + grow[g]);
+        if (inner >= 0 && need > 0)
+            grow[g] += need;
+    }
+    int reach = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        reach = std::max(reach, axis.end(place[i]) + 1 + shift[i] + grow[i]);
+    return reach;
+}
+}  // namespace
+
+QSize ControlSurface::GrowToFit(QSize size)
+{
+    const std::size_t n = m_widgets.size();
+    std::vector<QRect> place(n);
+    int right = 0, bottom = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        // Where the control stands now (a combo box by its closed height, not its
+        // template's open list).
+        m_widgets[i]->SetFit({}, {});
+        place[i] = m_widgets[i]->Widget()->geometry();
+        right = std::max(right, place[i].right() + 1);
+        bottom = std::max(bottom, place[i].bottom() + 1);
+    }
+    std::vector<int> shiftX(n, 0), growX(n, 0), shiftY(n, 0), growY(n, 0);
+    const int reachX = Grow(m_widgets, place, kAcross, &ControlWidget::WidthLack, shiftX, growX);
+    const int reachY = Grow(m_widgets, place, kDown, &ControlWidget::HeightLack, shiftY, growY);
+    for (std::size_t i = 0; i < n; ++i)
+        m_widgets[i]->SetFit(QPoint(shiftX[i], shiftY[i]), QSize(growX[i], growY[i]));
+    return QSize(std::max(0, reachX + std::max(0, size.width() - right) - size.width()),
+                 std::max(0, reachY + std::max(0, size.height() - bottom) - size.height()));
 }
 
 void ControlSurface::ShowModelFocus()

@@ -34,6 +34,13 @@ public:
     // Gives the Qt focus to the widget of the model's focused control.
     void ShowModelFocus();
 
+    // The controls were laid out for another font: each one whose text lacks room
+    // widens by what it lacks, the controls beside it on its rows move right, and a
+    // group box around them widens with them; a short list that lacks rows grows
+    // down likewise. Returns how much larger than `size` (the window's client size
+    // from its template) the window must be to keep its margins.
+    QSize GrowToFit(QSize size);
+
     // The model's key number of a Qt key (0 when the model has none) and modifiers.
     static unsigned ModelKey(int qtKey);
     static std::uint8_t ModelModifiers(Qt::KeyboardModifiers modifiers);

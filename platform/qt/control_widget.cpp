@@ -42,10 +42,24 @@ ControlWidget::~ControlWidget()
         m_control->Unsubscribe(m_token);
 }
 
-QRect ControlWidget::PixelGeometry() const
+QRect ControlWidget::TemplateGeometry() const
 {
     const platform::ui::Rect& r = m_control->Position();
     return m_units.Rect(r.x, r.y, r.cx, r.cy);
+}
+
+QRect ControlWidget::PixelGeometry() const
+{
+    return TemplateGeometry().translated(m_fitShift).adjusted(0, 0, m_fitGrow.width(), m_fitGrow.height());
+}
+
+void ControlWidget::SetFit(QPoint shift, QSize grow)
+{
+    if (shift == m_fitShift && grow == m_fitGrow)
+        return;
+    m_fitShift = shift;
+    m_fitGrow = grow;
+    Sync(Change::Geometry);
 }
 
 void ControlWidget::Sync(Change what)

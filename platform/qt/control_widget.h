@@ -48,6 +48,17 @@ public:
     // comes (after the handler that hid the control), so it is no person's input.
     static bool AnySyncing() { return s_syncing > 0; }
 
+    // How many pixels the control's text lacks across in this font (0 when it
+    // fits): a label's line, a button's caption, a list's or combo box's widest entry.
+    virtual int WidthLack() const { return 0; }
+    // How many pixels down the control lacks to show all it holds (a short list).
+    virtual int HeightLack() const { return 0; }
+    // The place from the template, before any widening.
+    QRect TemplateGeometry() const;
+    // Moves the control by `shift` and makes it larger by `grow` pixels from its
+    // template place, so that its text and its neighbours' fit (ControlSurface).
+    void SetFit(QPoint shift, QSize grow);
+
 protected:
     // The kind's own state (text, list, selection, check, value, style).
     virtual void SyncContent(platform::ui::Change what) = 0;
@@ -102,6 +113,8 @@ private:
     int m_token = 0;
     int m_syncing = 0;
     static inline int s_syncing = 0;
+    QPoint m_fitShift;
+    QSize m_fitGrow;
 };
 
 // Qt's text of a model text (UTF-8), with the model's '&' mnemonic kept for

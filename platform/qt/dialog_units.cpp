@@ -43,16 +43,60 @@ QRect DialogUnits::Rect(int x, int y, int cx, int cy) const
 
 QSize DialogUnits::Size(int cx, int cy) const { return QSize(X(cx), Y(cy)); }
 
-QFont DialogFont(const char* faceName, int pointSize)
+namespace {
+// The Windows faces that stand for the desktop's own dialog font.
+bool IsDesktopDialogFace(const QString& face)
+{
+    return face.compare(QStringLiteral("MS Shell Dlg"), Qt::CaseInsensitive) == 0 ||
+           face.compare(QStringLiteral("MS Shell Dlg 2"), Qt::CaseInsensitive) == 0 ||
+           face.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0 ||
+           face.compare(QStringLiteral("System"), Qt::CaseInsensitive) == 0;
+}
+
+// A sans-serif family that has Simplified Chinese, if the machine has one.
+QString ChineseSansFamily()
+{
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
+        for (const QString& f : families)
+            if (f.contains(QStringLiteral("Sans"), Qt::CaseInsensitive) &&
+                !f.contains(QStringLiteral("Mono"), Qt::CaseInsensitive) && f.endsWith(QStringLiteral("SC")))
+                return f;
+        for (const QString& f : families)
+            if (!f.contains(QStringLiteral("Mono"), Qt::CaseInsensitive) &&
+                !f.contains(QStringLiteral("Serif"), Qt::CaseInsensitive))
+                return f;
+        return families.isEmpty() ? QString() : families.front();
+    }();
+    return family;
+}
+}  // namespace
+
+QFont DialogFont(const char* faceName, int pointSize, res::Language language)
 {
     QFont font = QApplication::font();
     if (pointSize <= 0)
         return font;
-    QString face = faceName ? QString::fromUtf8(faceName) : QString();
-    if (!face.isEmpty() && QFontDatabase::hasFamily(face))
+    const QString face = faceName ? QString::fromUtf8(faceName) : QString();
+    if (!face.isEmpty() && QFontDatabase::hasFamily(face)) {
         font.setFamily(face);
+    } else if (language == res::Language::Chinese && !ChineseSansFamily().isEmpty()) {
+        font.setFamily(ChineseSansFamily());
+    } else if (!face.isEmpty() && !IsDesktopDialogFace(face)) {
+        // The font configuration's choice for the face (its substitutes, or the
+        // generic family of its kind).
+        font.setFamily(face);
+        if (face.contains(QStringLiteral("Times"), Qt::CaseInsensitive) ||
+            face.contains(QStringLiteral("Roman"), Qt::CaseInsensitive))
+            font.setStyleHint(QFont::Serif);
+    }
     font.setPointSize(pointSize);
     return font;
+}
+
+QFont TemplateFont(const res::DialogTemplate* tmpl)
+{
+    return tmpl ? DialogFont(tmpl->fontName.c_str(), tmpl->fontSize, tmpl->language) : DialogFont(nullptr, 0);
 }
 
 }  // namespace velmora::qt

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QSize>
 
+#include "res/dialog_template.h"
+
 namespace velmora::qt {
 
 class DialogUnits {
@@ -29,9 +31,15 @@ private:
     int m_baseY;
 };
 
-// The font of a dialog from its template's face name and point size; a face the
-// machine does not have falls back to the desktop's sans-serif font of that size.
-// A size of 0 or less takes the application's font.
-QFont DialogFont(const char* faceName, int pointSize);
+// The font of a dialog from its template's face name, point size and language. A
+// face the machine does not have is replaced: in a Chinese template by the desktop's
+// Chinese sans-serif font, so that the dialog units come from the font that draws
+// the text; otherwise "MS Shell Dlg", "MS Sans Serif" and "System" (the Windows
+// dialog faces) by the application's font, and any other face by what the font
+// configuration offers for it ("Times New Roman": a serif face). A size of 0 or
+// less takes the application's font.
+QFont DialogFont(const char* faceName, int pointSize, res::Language language = res::Language::English);
+// The font of a template (the application's font without one).
+QFont TemplateFont(const res::DialogTemplate* tmpl);
 
 }  // namespace velmora::qt

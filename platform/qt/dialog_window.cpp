@@ -12,14 +12,14 @@ using platform::ui::WindowEvent;
 
 DialogUnits TemplateUnits(const res::DialogTemplate* tmpl)
 {
-    return DialogUnits(tmpl ? DialogFont(tmpl->fontName.c_str(), tmpl->fontSize) : DialogFont(nullptr, 0));
+    return DialogUnits(TemplateFont(tmpl));
 }
 
 DialogWindow::DialogWindow(platform::ui::Dialog& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog)
 {
     const res::DialogTemplate* tmpl = dialog.Template();
     if (tmpl)
-        setFont(DialogFont(tmpl->fontName.c_str(), tmpl->fontSize));
+        setFont(TemplateFont(tmpl));
     DialogUnits units(font());
     setObjectName(QStringLiteral("dialog_%1").arg(dialog.TemplateId()));
     setWindowTitle(ToQt(dialog.Caption()));
@@ -36,6 +36,7 @@ DialogWindow::DialogWindow(platform::ui::Dialog& dialog, QWidget* parent) : QDia
         setWindowFlags(flags);
     }
     m_surface = new ControlSurface(dialog, this, units);
+    m_extraSize = m_surface->GrowToFit(units.Size(dialog.Geometry().cx, dialog.Geometry().cy));
     ApplyGeometry();
     m_token = dialog.Subscribe([this](platform::ui::Window&, const WindowEvent& event) { ModelChanged(event); });
     setEnabled(dialog.IsEnabled());
@@ -90,7 +91,7 @@ void DialogWindow::ApplyGeometry()
         return;
     }
     const platform::ui::Rect& r = m_dialog.Geometry();
-    setFixedSize(m_surface->Units().Size(r.cx, r.cy));
+    setFixedSize(m_surface->Units().Size(r.cx, r.cy) + m_extraSize);
 }
 
 void DialogWindow::showEvent(QShowEvent* event)

@@ -40,6 +40,7 @@ private:
     int m_token = 0;
     bool m_modelGone = false;
     bool m_ending = false;
+    QSize m_extraSize;  // what the controls need beyond the template's size
 };
 
 // The dialog units of a template's font.

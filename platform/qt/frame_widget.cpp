@@ -23,17 +23,29 @@ using platform::ui::WindowEvent;
 namespace {
 // How often the toolbar asks its update handlers while the program is idle.
 constexpr int kIdleMilliseconds = 250;
+
+// The central area: the view's controls, placed by their template; it wants the
+// template's size in the view font's dialog units.
+class ViewArea : public QWidget {
+public:
+    explicit ViewArea(QWidget* parent) : QWidget(parent) {}
+    QSize sizeHint() const override { return m_size; }
+    void SetTemplateSize(QSize size) { m_size = size; }
+
+private:
+    QSize m_size;
+};
 }  // namespace
 
 FrameWidget::FrameWidget(FrameWindow& frame) : m_frame(frame)
 {
     setObjectName(QStringLiteral("main_frame"));
     setWindowTitle(ToQt(frame.Caption()));
-    ApplyFrameSize();
     BuildMenu();
     BuildToolbar();
     BuildStatusBar();
     SyncView();
+    ApplyFrameSize();
     installEventFilter(this);
     m_token = frame.Subscribe([this](platform::ui::Window&, const WindowEvent& event) { ModelChanged(event); });
     m_menuToken = frame.GetMenu().Subscribe([this](platform::ui::Menu&) { SyncMenuStates(); });
@@ -199,6 +211,9 @@ void FrameWidget::BuildStatusBar()
         } else {
             label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
             label->setAlignment(Qt::AlignCenter);
+            // As wide as its text, whether that shows or not.
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(ToQt(panes[i].text)) +
+                                   2 * label->frameWidth() + label->fontMetrics().averageCharWidth());
             statusBar()->addPermanentWidget(label);
         }
         m_panes.push_back(label);
@@ -215,7 +230,7 @@ void FrameWidget::SyncStatusBar()
     }
     statusBar()->setVisible(m_frame.GetStatusBar().Visible());
     for (std::size_t i = 0; i < panes.size(); ++i) {
-        m_panes[i]->setText(ToQt(panes[i].text));
+        m_panes[i]->setText(ToQt(panes[i].Shown()));
         m_panes[i]->setAccessibleName(m_panes[i]->text());
         if (panes[i].width > 0)
             m_panes[i]->setMinimumWidth(panes[i].width);
@@ -230,18 +245,27 @@ void FrameWidget::SyncView()
     m_view = view;
     delete m_viewWidget;
     m_viewSurface = nullptr;
-    auto* area = new QWidget(this);
+    auto* area = new ViewArea(this);
     area->setObjectName(QStringLiteral("view"));
     if (view) {
         const res::DialogTemplate* tmpl = view->Template();
         if (tmpl)
-            area->setFont(DialogFont(tmpl->fontName.c_str(), tmpl->fontSize));
-        m_viewSurface = new ControlSurface(*view, area, DialogUnits(area->font()));
+            area->setFont(TemplateFont(tmpl));
+        const DialogUnits units(area->font());
+        if (tmpl)
+            area->SetTemplateSize(units.Size(tmpl->cx, tmpl->cy));
+        m_viewSurface = new ControlSurface(*view, area, units);
     }
     m_viewWidget = area;
     setCentralWidget(area);
     if (m_viewSurface)
         m_viewSurface->ShowModelFocus();
+}
+
+void FrameWidget::UpdateKeyIndicators()
+{
+    if (!m_modelGone)
+        m_frame.UpdateKeyIndicators();
 }
 
 void FrameWidget::ApplyShowState()
@@ -261,7 +285,10 @@ void FrameWidget::ModelChanged(const WindowEvent& event)
         setWindowTitle(ToQt(m_frame.Caption()));
         break;
     case WindowChange::Geometry:
-        ApplyFrameSize();
+        if (m_frame.Geometry() != m_appliedGeometry)
+            ApplyFrameSize();
+        else if (m_frame.ShrinksToFitView())
+            ShrinkToView();
         break;
     case WindowChange::Enabled:
         setEnabled(m_frame.IsEnabled());
@@ -296,7 +323,22 @@ void FrameWidget::ApplyFrameSize()
     // the window system has made the window.
     const QSize frame = frameGeometry().size() - size();
     m_frameKnown = !frame.isNull();
+    m_appliedGeometry = r;
     resize(r.cx - frame.width(), r.cy - frame.height());
+    if (m_frame.ShrinksToFitView())
+        ShrinkToView();
+}
+
+void FrameWidget::ShrinkToView()
+{
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    // Menu bar, toolbars, status bar and the view's wanted size, as the layout sums
+    // them; the window only ever shrinks to it.
+    const QSize need = sizeHint();
+    if (!need.isValid())
+        return;
+    resize(std::min(width(), need.width()), std::min(height(), need.height()));
 }
 
 void FrameWidget::showEvent(QShowEvent* event)

@@ -35,6 +35,8 @@ public:
 
     // Follows the model's show state.
     void ApplyShowState();
+    // The lock keys changed: the model's lock panes follow them.
+    void UpdateKeyIndicators();
 
     // The window has no menu of its own: a right click on the toolbar or the menu bar
     // shows nothing (QMainWindow would offer to hide the toolbar).
@@ -47,8 +49,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Sizes the window so that its outside, frame included, has the model's size.
+    // Sizes the window so that its outside, frame included, has the model's size,
+    // then shrinks it around the view when the model asks for that.
     void ApplyFrameSize();
+    // Shrinks the window to what its bars and its view's template need.
+    void ShrinkToView();
     void BuildMenu();
     QMenu* BuildPopup(const platform::ui::MenuEntry& popup, QWidget* parent);
     void SyncMenuStates();
@@ -74,6 +79,7 @@ private:
     ControlSurface* m_viewSurface = nullptr;
     QTimer* m_idle = nullptr;
     bool m_frameKnown = false;  // the frame was known when the size was applied
+    platform::ui::Rect m_appliedGeometry;  // the model's size last applied
 };
 
 }  // namespace velmora::qt

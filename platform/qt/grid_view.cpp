@@ -172,6 +172,9 @@ private:
 GridWidget::GridWidget(CMSFlexGrid& grid, QWidget* parent, const DialogUnits& units)
     : ControlWidget(grid, new Table(*this, parent), units), m_grid(grid), m_view(static_cast<QTableView*>(Widget()))
 {
+    // The grid control draws in a font of its own, the desktop's 8-point dialog font,
+    // whatever the font of the window around it: its column widths are made for it.
+    m_view->setFont(DialogFont("MS Sans Serif", 8));
     m_cells = new GridAdapter(grid, m_view);
     m_view->setModel(m_cells);
     m_view->horizontalHeader()->hide();

@@ -96,6 +96,27 @@ QRect LabelWidget::PixelGeometry() const
     return QRect(x, r.y(), width, std::min(r.height(), text.height()));
 }
 
+int LabelWidget::WidthLack() const
+{
+    if (m_link)
+        return 0;  // a link fits itself to its text
+    const QString text = WithoutMnemonic(ToQt(m_text.Text()));
+    if (text.isEmpty() || text.contains(QLatin1Char('\n')))
+        return 0;
+    const QFontMetrics metrics = m_label->fontMetrics();
+    const QRect room = ControlWidget::PixelGeometry().adjusted(0, 0, -2 * m_label->frameWidth(), -2 * m_label->frameWidth());
+    // Only labels made for one line: a taller one is meant to wrap.
+    if (room.height() >= 2 * metrics.height())
+        return 0;
+    const int line = metrics.horizontalAdvance(text);
+    if (line <= room.width())
+        return 0;
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+    if (wrapped.width() <= room.width() && wrapped.height() <= room.height())
+        return 0;
+    return line - room.width();
+}
+
 void LabelWidget::ApplyLinkStyle()
 {
     if (!m_link)

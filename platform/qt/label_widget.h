@@ -14,6 +14,8 @@ namespace velmora::qt {
 class LabelWidget : public ControlWidget {
 public:
     LabelWidget(platform::ui::StaticText& text, QWidget* parent, const DialogUnits& units);
+    // A one-line label whose text neither fits its line nor wraps into its height.
+    int WidthLack() const override;
 
 protected:
     void SyncContent(platform::ui::Change what) override;

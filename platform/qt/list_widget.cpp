@@ -1,5 +1,7 @@
 #include "platform/qt/list_widget.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -83,6 +85,31 @@ ListWidget::ListWidget(platform::ui::ListBox& list, QWidget* parent, const Dialo
     m_view->setSelectionMode(list.HasStyle(res::cs::MultipleSel) ? QAbstractItemView::MultiSelection
                                                                  : QAbstractItemView::SingleSelection);
     m_view->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // A list box scrolls across only when its template asks for that.
+    if (!list.HasStyle(res::cs::HScroll))
+        m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+int ListWidget::WidthLack() const
+{
+    if (m_list.GetCount() == 0)
+        return 0;
+    // The widest entry as the view draws it (margins and check box included), the
+    // frame, and the scroll bar of a list with one.
+    QStyle* style = m_view->style();
+    int need = m_view->sizeHintForColumn(0) + 2 * m_view->frameWidth();
+    if (m_list.HasStyle(res::cs::VScroll))
+        need += style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);
+    return std::max(0, need - ControlWidget::PixelGeometry().width());
+}
+
+int ListWidget::HeightLack() const
+{
+    const int count = m_list.GetCount();
+    if (m_checks || count == 0 || count > kShowAll)
+        return 0;
+    const int need = count * m_view->sizeHintForRow(0) + 2 * m_view->frameWidth();
+    return std::max(0, need - ControlWidget::PixelGeometry().height());
 }
 
 void ListWidget::SyncSelection()

@@ -15,6 +15,11 @@ class ListAdapter;
 class ListWidget : public ControlWidget {
 public:
     ListWidget(platform::ui::ListBox& list, QWidget* parent, const DialogUnits& units);
+    // The widest entry, beside the scroll bar the list keeps for its length.
+    int WidthLack() const override;
+    // A plain list of a few entries (at most kShowAll) shows them all.
+    int HeightLack() const override;
+    static constexpr int kShowAll = 20;
 
 protected:
     void SyncContent(platform::ui::Change what) override;

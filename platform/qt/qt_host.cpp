@@ -15,6 +15,7 @@
 #include "platform/qt/control_widget.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_widget.h"
+#include "platform/qt/key_lock_watcher.h"
 #include "platform/qt/label_widget.h"
 #include "platform/qt/message_box.h"
 #include "platform/ui/dialog.h"
@@ -100,6 +101,14 @@ void QtHost::ShowFrame(FrameWindow& frame)
         m_frame = new FrameWidget(frame);
         m_windows[&frame] = m_frame.data();
         m_frameClosed = false;
+        if (!m_locks) {
+            // The status bar's lock panes follow the keys as soon as they change.
+            m_locks = new KeyLockWatcher(this);
+            m_locks->OnChange([this] {
+                if (m_frame && !m_frameClosed)
+                    m_frame->UpdateKeyIndicators();
+            });
+        }
     }
     if (Window* view = frame.GetActiveView())
         m_windows[view] = m_frame->ViewWidget();
@@ -172,6 +181,30 @@ int QtHost::MessageBox(const MessageBoxRequest& request)
     return box.Exec();
 }
 
+namespace {
+// The patterns of a filter, one by one: "*.chg; *.txt" and " *.chg" alike.
+QStringList FilterPatterns(const QString& text)
+{
+    QString spaced = text;
+    spaced.replace(QLatin1Char(';'), QLatin1Char(' '));
+    return spaced.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+}  // namespace
+
+QString NameFilter(const std::string& name, const std::string& patterns)
+{
+    const QString text = ToQt(name);
+    const QStringList wanted = FilterPatterns(ToQt(patterns));
+    // Qt takes the patterns from the last parentheses at the end of the name; when
+    // they are the request's own, writing them again would show them twice.
+    if (text.endsWith(QLatin1Char(')'))) {
+        const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+        if (open > 0 && FilterPatterns(text.mid(open + 1, text.size() - open - 2)) == wanted)
+            return text;
+    }
+    return text + QStringLiteral(" (") + wanted.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
 std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request)
 {
     LoadQtTranslation();
@@ -183,11 +216,8 @@ std::optional<std::string> QtHost::FileDialog(const FileDialogRequest& request)
     if (!request.open && !request.overwritePrompt)
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     QStringList filters;
-    for (const auto& [name, patterns] : request.Filters()) {
-        QString p = ToQt(patterns);
-        p.replace(QLatin1Char(';'), QLatin1Char(' '));
-        filters << ToQt(name) + QStringLiteral(" (") + p + QLatin1Char(')');
-    }
+    for (const auto& [name, patterns] : request.Filters())
+        filters << NameFilter(name, patterns);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     if (!request.defaultExt.empty())
@@ -295,6 +325,8 @@ void QtHost::SetWaitCursor(bool wait)
         --m_waitCursors;
     }
 }
+
+unsigned QtHost::LockKeys() const { return m_locks ? m_locks->Keys() : 0; }
 
 Point QtHost::CursorPos() const
 {

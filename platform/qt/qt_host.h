@@ -19,6 +19,13 @@ class QTimer;
 namespace velmora::qt {
 
 class DialogWindow;
+class KeyLockWatcher;
+
+// The name filter a file dialog shows for one (name, patterns) pair of a request:
+// a name that already ends with its own patterns in parentheses, as
+// "Config File(*.chg)", is shown as it stands; any other name gets the patterns
+// after it, as Qt's filters write them ("Text (*.txt *.log)").
+QString NameFilter(const std::string& name, const std::string& patterns);
 
 class QtHost : public QObject, public platform::ui::Host {
 public:
@@ -46,6 +53,7 @@ public:
     void SetWaitCursor(bool wait) override;
     platform::ui::Point CursorPos() const override;
     std::uint32_t SystemHighlightColour() const override;
+    unsigned LockKeys() const override;
 
     // The Qt window drawing `window` (a dialog, the main window or its view), nullptr
     // when there is none.
@@ -67,6 +75,7 @@ private:
     std::map<std::pair<const platform::ui::Window*, unsigned>, QTimer*> m_timers;
     std::vector<QPointer<QWidget>> m_released;  // deleted later
     QPointer<FrameWidget> m_frame;
+    KeyLockWatcher* m_locks = nullptr;  // made with the main window
     bool m_frameClosed = false;
     bool m_translationLoaded = false;
     int m_waitCursors = 0;

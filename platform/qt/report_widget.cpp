@@ -5,10 +5,13 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
 
 #include "platform/qt/list_adapter.h"
+
+#include <vector>
 
 namespace velmora::qt {
 
@@ -117,6 +120,13 @@ public:
     View(ReportWidget& owner, QWidget* parent) : QTreeView(parent), m_owner(owner) {}
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QTreeView::showEvent(event);
+        // The headings are measured again in the font the view shows them in.
+        if (m_owner.Alive())
+            m_owner.SyncColumns();
+    }
     void mousePressEvent(QMouseEvent* event) override
     {
         QModelIndex index = indexAt(event->position().toPoint());
@@ -188,8 +198,28 @@ ReportWidget::ReportWidget(ReportList& list, QWidget* parent, const DialogUnits&
 void ReportWidget::SyncColumns()
 {
     m_rows->Reset();
-    for (int i = 0; i < m_list.GetColumnCount(); ++i)
-        m_view->setColumnWidth(i, m_list.GetColumn(i).width);
+    // The program gives its columns' widths in pixels of the font it was laid out in;
+    // a heading that needs more in this font takes it from the room the columns leave
+    // free in the list (keeping a scroll bar's width for a long list), column by
+    // column from the left, so no heading is cut while the columns still fit.
+    const int count = m_list.GetColumnCount();
+    std::vector<int> widths(static_cast<std::size_t>(count));
+    int used = 0;
+    for (int i = 0; i < count; ++i)
+        used += widths[static_cast<std::size_t>(i)] = m_list.GetColumn(i).width;
+    QHeaderView* header = m_view->header();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int spare = m_view->width() - 2 * m_view->frameWidth() - m_view->verticalScrollBar()->sizeHint().width() - used;
+    for (int i = 0; i < count && spare > 0; ++i) {
+        const int need = header->fontMetrics().horizontalAdvance(ToQt(m_list.GetColumn(i).heading)) + 2 * margin + 2;
+        const int more = std::min(spare, need - widths[static_cast<std::size_t>(i)]);
+        if (more > 0) {
+            widths[static_cast<std::size_t>(i)] += more;
+            spare -= more;
+        }
+    }
+    for (int i = 0; i < count; ++i)
+        m_view->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
 }
 
 void ReportWidget::SyncSelection()

@@ -107,9 +107,26 @@ protected:
             }
             QTreeWidget::keyPressEvent(event);
             return;
+        case Qt::Key_Plus:
+        case Qt::Key_Minus:
+        case Qt::Key_Asterisk:
+            // The keypad's keys open and close the selected item (* the whole branch
+            // below it); the same characters typed elsewhere are the view's.
+            if (!(event->modifiers() & Qt::KeypadModifier))
+                break;
+            if (current == platform::ui::TVI_NULL)
+                return;
+            if (event->key() == Qt::Key_Asterisk)
+                m_owner.Input([&tree, current] { tree.PersonExpandAll(current); });
+            else if (item && item->childCount() > 0)
+                m_owner.Input([&tree, current, expand = event->key() == Qt::Key_Plus] {
+                    tree.PersonExpand(current, expand);
+                });
+            return;
         default:
-            QTreeWidget::keyPressEvent(event);
+            break;
         }
+        QTreeWidget::keyPressEvent(event);
     }
 
 private:

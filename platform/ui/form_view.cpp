@@ -18,6 +18,12 @@ void FormView::Create(FrameWindow& frame)
 
 void FormView::OnInitialUpdate() { UpdateData(false); }
 
+void FormView::ResizeParentToFit()
+{
+    if (m_frame)
+        m_frame->ShrinkToFitView();
+}
+
 bool FormView::UpdateData(bool saveAndValidate)
 {
     DataExchange dx(*this, saveAndValidate);

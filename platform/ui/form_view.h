@@ -19,6 +19,8 @@ public:
 
     // The platform's step after a document was made new or opened.
     virtual void OnInitialUpdate();
+    // Shrinks the main window around this view (FrameWindow::ShrinkToFitView).
+    void ResizeParentToFit();
     bool UpdateData(bool saveAndValidate = true);
 
 protected:

@@ -32,6 +32,12 @@ bool FrameWindow::RouteCommand(unsigned id) { return platform::ui::RouteCommand(
 
 CommandState FrameWindow::QueryCommand(unsigned id) { return platform::ui::QueryCommand(Chain(), id); }
 
+void FrameWindow::ShrinkToFitView()
+{
+    m_shrinkToFitView = true;
+    NotifyObservers({WindowChange::Geometry});
+}
+
 void FrameWindow::ShowWindow(ShowState state)
 {
     m_showState = state;
@@ -72,7 +78,25 @@ bool FrameWindow::ClickToolbarButton(unsigned id)
     return RouteCommand(id);
 }
 
-void FrameWindow::Idle() { m_toolbar.Update(Chain()); }
+void FrameWindow::Idle()
+{
+    m_toolbar.Update(Chain());
+    UpdateKeyIndicators();
+}
+
+void FrameWindow::UpdateKeyIndicators()
+{
+    const unsigned keys = HasHost() ? GetHost().LockKeys() : 0;
+    const auto& panes = m_statusBar.Panes();
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+        switch (panes[i].id) {
+        case ID_INDICATOR_CAPS: m_statusBar.SetPaneOn(i, keys & lock::Caps); break;
+        case ID_INDICATOR_NUM: m_statusBar.SetPaneOn(i, keys & lock::Num); break;
+        case ID_INDICATOR_SCRL: m_statusBar.SetPaneOn(i, keys & lock::Scroll); break;
+        default: break;
+        }
+    }
+}
 
 unsigned FrameWindow::TrackPopupMenu(unsigned menuId, std::size_t index, Point screen)
 {

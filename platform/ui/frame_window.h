@@ -42,6 +42,12 @@ public:
     bool RouteCommand(unsigned id);
     CommandState QueryCommand(unsigned id);
 
+    // Shrinks the window, from then on, so that its view needs no more room than its
+    // template gives it (the view's size depends on its font, so the host measures
+    // it); a window already smaller keeps its size. Announced as a geometry change.
+    void ShrinkToFitView();
+    bool ShrinksToFitView() const { return m_shrinkToFitView; }
+
     // Shows the window through the host.
     void ShowWindow(ShowState state);
     ShowState GetShowState() const { return m_showState; }
@@ -55,8 +61,12 @@ public:
     // it is disabled or not in the menu.
     bool ChooseMenuCommand(unsigned id);
     bool ClickToolbarButton(unsigned id);
-    // The idle step: toolbar buttons follow their update handlers.
+    // The idle step: toolbar buttons follow their update handlers, the lock-key
+    // indicators their keys.
     void Idle();
+    // The Caps, Num and Scroll Lock panes show their text while the host reports
+    // their key on (asked at idle time and when the host sees a key change).
+    void UpdateKeyIndicators();
     // The mouse rests on the menu item or toolbar button of `command`: the message
     // pane shows the command's prompt, the part of its string before "\n" (empty
     // for a command whose string is only "\nTooltip").
@@ -91,6 +101,7 @@ private:
     CommandTarget* m_document = nullptr;
     ShowState m_showState = ShowState::Hidden;
     bool m_closed = false;
+    bool m_shrinkToFitView = false;
 };
 
 }  // namespace platform::ui

@@ -23,6 +23,13 @@ struct MenuEntry;
 // The highlight colour of a desktop that tells none: RGB(0, 120, 215).
 inline constexpr std::uint32_t kDefaultHighlightColour = 0xD77800;
 
+// The lock keys that are on (Host::LockKeys).
+namespace lock {
+inline constexpr unsigned Caps = 1;
+inline constexpr unsigned Num = 2;
+inline constexpr unsigned Scroll = 4;
+}  // namespace lock
+
 struct MessageBoxRequest {
     std::string text;
     std::string caption;
@@ -95,6 +102,9 @@ public:
     virtual Point CursorPos() const { return {}; }
     // The desktop's colour of selected and highlighted things (0x00BBGGRR).
     virtual std::uint32_t SystemHighlightColour() const { return kDefaultHighlightColour; }
+    // The lock keys that are on (lock::Caps | lock::Num | lock::Scroll); none where
+    // the session gives no way to read them.
+    virtual unsigned LockKeys() const { return 0; }
 };
 
 // The host of the process. Throws std::logic_error when none is set.

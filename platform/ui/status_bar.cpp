@@ -12,6 +12,7 @@ void StatusBar::SetIndicators(const std::vector<unsigned>& ids)
         StatusPane pane;
         pane.id = id;
         pane.text = res::LoadString(id == ID_SEPARATOR ? AFX_IDS_IDLEMESSAGE : id);
+        pane.on = id != ID_INDICATOR_CAPS && id != ID_INDICATOR_NUM && id != ID_INDICATOR_SCRL;
         m_panes.push_back(std::move(pane));
     }
     m_observers.Notify(*this);
@@ -38,6 +39,14 @@ void StatusBar::SetPaneWidth(std::size_t index, int width)
     if (index >= m_panes.size() || m_panes[index].width == width)
         return;
     m_panes[index].width = width;
+    m_observers.Notify(*this);
+}
+
+void StatusBar::SetPaneOn(std::size_t index, bool on)
+{
+    if (index >= m_panes.size() || m_panes[index].on == on)
+        return;
+    m_panes[index].on = on;
     m_observers.Notify(*this);
 }
 

@@ -1,5 +1,6 @@
 // The main window's status bar: panes by id (ID_SEPARATOR for the message pane),
-// each with its text and width.
+// each with its text and width. An indicator pane (Caps, Num, Scroll Lock) holds its
+// text always and shows it only while it is on.
 #pragma once
 
 #include <string>
@@ -13,6 +14,10 @@ struct StatusPane {
     unsigned id = 0;
     std::string text;
     int width = 0;  // pixels; 0 for the stretching message pane
+    bool on = true;  // the text shows; an indicator pane is off until its key is on
+
+    // What the pane shows now.
+    std::string Shown() const { return on ? text : std::string(); }
 };
 
 class StatusBar {
@@ -23,6 +28,7 @@ public:
     bool SetPaneText(std::size_t index, const std::string& text);
     std::string GetPaneText(std::size_t index) const;
     void SetPaneWidth(std::size_t index, int width);
+    void SetPaneOn(std::size_t index, bool on);
     bool Visible() const { return m_visible; }
     void Show(bool show);
 

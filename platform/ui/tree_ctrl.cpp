@@ -324,4 +324,20 @@ bool TreeCtrl::PersonExpand(HTREEITEM item, bool expand)
     return Expand(item, expand ? TreeExpand::Expand : TreeExpand::Collapse);
 }
 
+bool TreeCtrl::PersonExpandAll(HTREEITEM item)
+{
+    if (!Exists(item) || !IsEnabled() || !IsVisible())
+        return false;
+    // Parents first, so a view shows each level as it opens.
+    std::vector<HTREEITEM> pending{item};
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        const std::vector<HTREEITEM>& children = Children(pending[i]);
+        if (children.empty())
+            continue;
+        Expand(pending[i], TreeExpand::Expand);
+        pending.insert(pending.end(), children.begin(), children.end());
+    }
+    return true;
+}
+
 }  // namespace platform::ui

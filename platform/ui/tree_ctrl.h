@@ -94,8 +94,10 @@ public:
     // A double click: the first click selects, then NM_DBLCLK, then the item with
     // children is expanded or collapsed.
     bool PersonDoubleClick(HTREEITEM item);
-    // The person opened or closed an item with its button.
+    // The person opened or closed an item with its button (or the keypad's + and -).
     bool PersonExpand(HTREEITEM item, bool expand);
+    // The keypad's *: the item and every item below it that has children open.
+    bool PersonExpandAll(HTREEITEM item);
 
     using TreeObserver = ObserverList<TreeChange, HTREEITEM>::Observer;
     int SubscribeItems(TreeObserver observer) { return m_treeObservers.Subscribe(std::move(observer)); }

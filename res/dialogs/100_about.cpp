@@ -1,5 +1,6 @@
-// The About box: the software's name and version, the maker's lines and the web
-// address (control 1035, drawn as a link), in English and Simplified Chinese.
+// The About box: the software's name and version, the project that makes it (name
+// and version from the build), where to find support, and the project's home address
+// (control 1035, drawn as a link), in English and Simplified Chinese.
 #include "res/dialog_template.h"
 
 namespace {
@@ -14,8 +15,8 @@ struct AboutTexts {
     const char* ok;
 };
 
-// The maker's address: the link's target and text.
-constexpr const char* kMakerWebAddress = "https://velmora.example.org/";
+// The project's home address (set at configure time): the link's target and text.
+constexpr const char* kHomeAddress = VELMORA_HOME_URL;
 
 res::DialogTemplate AboutBox(res::Language language, const AboutTexts& t)
 {
@@ -38,7 +39,7 @@ res::DialogTemplate AboutBox(res::Language language, const AboutTexts& t)
                 {ControlKind::Static, res::kStaticId, t.maker, 40, 40, 165, 10, 0, {}},
                 {ControlKind::Static, res::kStaticId, t.support, 40, 52, 165, 10, 0, {}},
                 {ControlKind::Static, res::kStaticId, t.visit, 40, 68, 165, 10, 0, {}},
-                {ControlKind::Static, 1035, kMakerWebAddress, 40, 80, 165, 10, 0, {}},
+                {ControlKind::Static, 1035, kHomeAddress, 40, 80, 165, 10, 0, {}},
                 {ControlKind::PushButton, 1, t.ok, 82, 100, 50, 14,
                  cs::DefaultButton | cs::Group | cs::TabStop, {}},
             }};
@@ -47,11 +48,11 @@ res::DialogTemplate AboutBox(res::Language language, const AboutTexts& t)
 const res::DialogRegistration kEnglish{AboutBox(
     res::Language::English,
     {"About gateway configuration software", "Gateway configuration software VQ-550", "Version 1.3.0",
-     "Made by the Velmora project", "Technical support: support@velmora.example.org",
+     "Velmora " VELMORA_VERSION, "Support: the Help section of README.md",
      "Need more information and upgrade, Please visit", "OK"})};
 const res::DialogRegistration kChinese{AboutBox(
     res::Language::Chinese,
-    {"关于网关配置软件", "网关配置软件 VQ-550", "版本 1.3.0", "Velmora 项目出品",
-     "技术支持：support@velmora.example.org", "需要更多信息和升级，请访问", "确定"})};
+    {"关于网关配置软件", "网关配置软件 VQ-550", "版本 1.3.0", "Velmora " VELMORA_VERSION,
+     "技术支持：见 README.md 的 Help 一节", "需要更多信息和升级，请访问", "确定"})};
 
 }  // namespace

@@ -15,7 +15,9 @@ using app::CAboutDlg;
 using app::CHyperLink;
 using app::RGB;
 
-constexpr const char* kAddress = "https://velmora.example.org/";
+// The project's version and home address, as the build sets them.
+constexpr const char* kAddress = VELMORA_HOME_URL;
+constexpr const char* kMaker = "Velmora " VELMORA_VERSION;
 
 class AboutTest : public ::testing::Test {
 protected:
@@ -47,6 +49,7 @@ protected:
 TEST_F(AboutTest, ShowsNameVersionMakerAndTheLink)
 {
     Show([](CAboutDlg& d) {
+        EXPECT_EQ(d.GetItemText(ui::IDOK), "OK");
         EXPECT_EQ(d.Caption(), "About gateway configuration software");
         const auto& controls = d.Controls();
         std::vector<std::string> texts;
@@ -56,6 +59,11 @@ TEST_F(AboutTest, ShowsNameVersionMakerAndTheLink)
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Version 1.3.0"), texts.end());
         EXPECT_NE(std::find(texts.begin(), texts.end(), "Need more information and upgrade, Please visit"),
                   texts.end());
+        // The project's own lines: its name and version, and support in the README.
+        EXPECT_NE(std::find(texts.begin(), texts.end(), kMaker), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "Support: the Help section of README.md"), texts.end());
+        for (const std::string& text : texts)
+            EXPECT_EQ(text.find("example"), std::string::npos) << text;
         ASSERT_NE(d.m_link, nullptr);
         EXPECT_EQ(d.Find<CHyperLink>(1035), d.m_link);
         const CHyperLink& link = *d.m_link;

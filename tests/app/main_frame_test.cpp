@@ -70,9 +70,12 @@ TEST_F(MainFrameTest, MadeWithItsSizeMenuToolbarAndStatusBar)
     EXPECT_EQ(frame.GetToolbar().Buttons()[0].tooltip, "New");
     ASSERT_NE(frame.Accelerators(), nullptr);
     EXPECT_EQ(frame.Accelerators()->Lookup('S', res::mod::Ctrl), 57603u);
-    ASSERT_EQ(frame.GetStatusBar().Panes().size(), 1u);  // the message pane
+    ASSERT_EQ(frame.GetStatusBar().Panes().size(), 4u);  // the message pane, three locks
     EXPECT_EQ(frame.GetStatusBar().Panes()[0].id, ui::ID_SEPARATOR);
     EXPECT_EQ(frame.GetStatusBar().GetPaneText(0), "Ready");  // the idle prompt
+    EXPECT_EQ(frame.GetStatusBar().Panes()[1].id, ui::ID_INDICATOR_CAPS);
+    EXPECT_EQ(frame.GetStatusBar().Panes()[2].id, ui::ID_INDICATOR_NUM);
+    EXPECT_EQ(frame.GetStatusBar().Panes()[3].id, ui::ID_INDICATOR_SCRL);
     EXPECT_EQ(frame.m_hIcon, "velmora");
     EXPECT_EQ(host.Frame(), &frame);
 }
@@ -85,6 +88,29 @@ TEST_F(MainFrameTest, TheMenuIsInTheRunningLanguage)
     EXPECT_EQ(frame.GetMenu().FindCommand(res::cmd::ConflictDetection)->text, "冲突检测(&T)");
     EXPECT_EQ(frame.GetToolbar().Buttons()[0].tooltip, "新建");
     EXPECT_EQ(frame.GetStatusBar().GetPaneText(0), "就绪");
+}
+
+// Each lock pane shows its text while its key is on, and stays blank otherwise (also
+// where the session cannot tell, which reports no key on).
+TEST_F(MainFrameTest, LockPanesFollowTheKeysAtIdleTime)
+{
+    Make();
+    const ui::StatusBar& bar = frame.GetStatusBar();
+    auto shown = [&bar] {
+        std::vector<std::string> texts;
+        for (const ui::StatusPane& pane : bar.Panes())
+            texts.push_back(pane.Shown());
+        return texts;
+    };
+    frame.Idle();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Ready", "", "", ""}));
+    host.SetLockKeys(ui::lock::Caps | ui::lock::Scroll);
+    frame.Idle();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Ready", "CAP", "", "SCRL"}));
+    host.SetLockKeys(ui::lock::Num);
+    frame.UpdateKeyIndicators();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Ready", "", "NUM", ""}));
+    EXPECT_EQ(bar.Panes()[1].text, "CAP");  // the text stays, so the pane keeps its width
 }
 
 TEST_F(MainFrameTest, HelpContextOpensTheHelpFileOfTheRunningLanguage)

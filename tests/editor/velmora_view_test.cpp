@@ -115,7 +115,9 @@ protected:
 
 TEST_F(ViewTest, FirstStartMakesTheDefaultProjectWithoutAsking)
 {
+    EXPECT_FALSE(frame.ShrinksToFitView());
     Start(1);
+    EXPECT_TRUE(frame.ShrinksToFitView());  // the main window fits the view from now on
     EXPECT_EQ(g_bFirstInitDone, -1);
     EXPECT_EQ(g_nFieldbusType, 2);
     EXPECT_EQ(Texts(TVI_ROOT), (std::vector<std::string>{"Subnet 1", "Subnet 2", "Subnet 3", "Subnet 4"}));

@@ -112,4 +112,27 @@ TEST_F(TreeCtrlTest, RightAndDoubleClickReportTheItemUnderThePointer)
     EXPECT_EQ(codes, (std::vector<int>{NM_RCLICK, NM_DBLCLK}));
 }
 
+TEST_F(TreeCtrlTest, ExpandAllOpensTheWholeBranchBelowTheItemOnly)
+{
+    const HTREEITEM a = tree->InsertItem("Subnet 1");
+    const HTREEITEM n1 = tree->InsertItem("Node -1", a);
+    const HTREEITEM c1 = tree->InsertItem("01 Read Coil Status", n1);
+    const HTREEITEM n2 = tree->InsertItem("Node -2", a);
+    const HTREEITEM b = tree->InsertItem("Subnet 2");
+    const HTREEITEM n3 = tree->InsertItem("Node -3", b);
+    tree->InsertItem("02 Read Input Status", n3);
+    EXPECT_TRUE(tree->PersonExpandAll(a));
+    EXPECT_TRUE(tree->IsExpanded(a));
+    EXPECT_TRUE(tree->IsExpanded(n1));
+    EXPECT_FALSE(tree->IsExpanded(n2));  // no children: nothing to open
+    EXPECT_FALSE(tree->IsExpanded(c1));
+    EXPECT_FALSE(tree->IsExpanded(b));   // a sibling branch stays as it was
+    EXPECT_FALSE(tree->IsExpanded(n3));
+    EXPECT_TRUE(selections.empty());     // the selection does not move
+    EXPECT_FALSE(tree->PersonExpandAll(12345));
+    tree->Enable(false);
+    EXPECT_FALSE(tree->PersonExpandAll(b));
+    EXPECT_FALSE(tree->IsExpanded(b));
+}
+
 }  // namespace

@@ -258,8 +258,8 @@ TEST(ProjectFile, ReadsWideTextsAndCodePageTexts)
     ASSERT_TRUE(w.ok) << ChgErrorMessage(w.error);
     EXPECT_EQ(w.content->records.configs[0].protocol, "Modbus主站");
 
-    // The same text as the original program writes it under a Chinese interface:
-    // narrow, in GBK.
+    // The same text in the narrow form a file written under a Chinese Windows
+    // interface holds: GBK (code page 936).
     Bytes narrow = RawFile(2, {RawConfig{.protocol = "Modbus@@@@"}, RawConfig{}, RawConfig{}, RawConfig{}});
     const std::string marker = "Modbus@@@@";
     auto at = std::search(narrow.begin(), narrow.end(), marker.begin(), marker.end());

@@ -215,7 +215,9 @@ TEST_F(ConflictPopupTest, LegendSwatchesArePaintedInTheDialogsColours)
                 break;
             }
         ASSERT_NE(listLabel, nullptr);
-        EXPECT_EQ(Pixel(listLabel), window.palette().color(QPalette::Window));
+        // (Looked at right of its text, which may reach its top left corner.)
+        EXPECT_EQ(listLabel->grab().toImage().pixelColor(listLabel->width() - 3, 2),
+                  window.palette().color(QPalette::Window));
     });
     EXPECT_TRUE(ran);
 }

@@ -230,6 +230,33 @@ TEST_F(FrameWidgetTest, TheSizeIsTheWholeWindowsFrameIncluded)
     EXPECT_EQ(widget.frameGeometry().size(), QSize(800, 600));
 }
 
+// After the view's initial update the window shrinks around the view: no empty band
+// right of it or below it, whatever the font's dialog units come to; a window made
+// smaller than that by the person keeps its size.
+TEST_F(FrameWidgetTest, TheWindowShrinksToFitTheView)
+{
+    TestFrame frame;
+    FormView view(kViewTemplate);
+    view.Create(frame);
+    FrameWidget widget(frame);
+    widget.show();
+    QApplication::processEvents();
+    const QSize viewSize = velmora::qt::DialogUnits(widget.ViewWidget()->font()).Size(300, 200);
+    ASSERT_LT(viewSize.width(), widget.width());  // the template is smaller than 1034 by 778
+    view.ResizeParentToFit();
+    QApplication::processEvents();
+    EXPECT_EQ(widget.ViewWidget()->size(), viewSize);
+    EXPECT_EQ(widget.width(), viewSize.width());
+    EXPECT_GE(widget.ViewWidget()->geometry().top(), widget.ToolBar()->geometry().bottom());
+    EXPECT_EQ(widget.statusBar()->geometry().top(), widget.ViewWidget()->geometry().bottom() + 1);
+
+    widget.resize(viewSize.width() - 50, widget.height() - 40);
+    const QSize smaller = widget.size();
+    view.ResizeParentToFit();  // the next File > New
+    QApplication::processEvents();
+    EXPECT_EQ(widget.size(), smaller);
+}
+
 // The pointer on a command shows the command's prompt in the message pane: the
 // program's own commands have none and show an empty pane, not "Ready"; leaving the
 // button or closing the menu brings "Ready" back, and Qt's status tips never take

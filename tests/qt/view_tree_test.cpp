@@ -136,4 +136,36 @@ TEST_F(TreeViewTest, TheMenuKeyAsksForTheMenuBelowTheSelectedItemAndTheMouseAtTh
     EXPECT_EQ(tree->GetSelectedItem(), node);  // the right click itself selects nothing
 }
 
+TEST_F(TreeViewTest, KeypadKeysOpenAndCloseTheSelectedItem)
+{
+    const HTREEITEM command = tree->InsertItem("03 Read Holding Register", node);
+    const HTREEITEM other = tree->InsertItem("Subnet 2");
+    tree->InsertItem("Node -7", other);
+    tree->SelectItem(subnet);
+    tree->Expand(subnet, TreeExpand::Collapse);
+    selected.clear();
+    QTreeWidget* view = widget->View();
+    auto press = [view](int key, Qt::KeyboardModifiers modifiers) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(view, &event);
+    };
+    press(Qt::Key_Asterisk, Qt::KeypadModifier);
+    EXPECT_TRUE(tree->IsExpanded(subnet));
+    EXPECT_TRUE(tree->IsExpanded(node));
+    EXPECT_TRUE(widget->ItemOf(node)->isExpanded());
+    EXPECT_FALSE(tree->IsExpanded(other));
+    EXPECT_TRUE(view->visualItemRect(widget->ItemOf(command)).isValid());  // shown
+    press(Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_FALSE(tree->IsExpanded(subnet));
+    EXPECT_FALSE(widget->ItemOf(subnet)->isExpanded());
+    EXPECT_TRUE(tree->IsExpanded(node));  // only the selected item closes
+    press(Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_TRUE(tree->IsExpanded(subnet));
+    EXPECT_EQ(tree->GetSelectedItem(), subnet);
+    // The same characters from the main keyboard leave the tree as it is.
+    press(Qt::Key_Minus, Qt::NoModifier);
+    EXPECT_TRUE(tree->IsExpanded(subnet));
+    EXPECT_TRUE(selected.empty());  // no key moved the selection
+}
+
 }  // namespace

@@ -160,7 +160,8 @@ const CommandText kCommandTexts[] = {
 
 // Texts that read the same in both languages: names and technical terms.
 // 182 is the document template: its filter is a literal the file dialogs show in both languages.
-const std::set<unsigned> kSameInBothLanguages = {182, 240, 57344};
+// 59137..59139 are the lock-key indicators "CAP", "NUM", "SCRL".
+const std::set<unsigned> kSameInBothLanguages = {182, 240, 57344, 59137, 59138, 59139};
 
 bool IsValidUtf8(const std::string& s)
 {

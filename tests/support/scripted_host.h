@@ -186,6 +186,9 @@ public:
     // The desktop's highlight colour: RGB(0, 120, 215) unless the test sets another.
     std::uint32_t SystemHighlightColour() const override { return m_highlight; }
     void SetSystemHighlightColour(std::uint32_t colour) { m_highlight = colour; }
+    // The lock keys that are on (platform::ui::lock bits): none unless the test sets them.
+    unsigned LockKeys() const override { return m_lockKeys; }
+    void SetLockKeys(unsigned keys) { m_lockKeys = keys; }
 
 private:
     struct Step {
@@ -224,6 +227,7 @@ private:
     platform::ui::Point m_cursor;
     platform::ui::Point m_popupPoint;
     std::uint32_t m_highlight = platform::ui::kDefaultHighlightColour;
+    unsigned m_lockKeys = 0;
 };
 
 }  // namespace testsupport

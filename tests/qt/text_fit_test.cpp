@@ -1,0 +1,416 @@
+// Every window of the program, drawn by Qt in English and in Chinese, with each
+// control's text measured by its font against the room the control gives it: labels,
+// buttons, check boxes, group titles, fields, combo entries, list and report rows,
+// grid cells and headings; no list with a horizontal scroll bar, and a short list
+// with all its entries in view. The program runs
+// as a person starts it (Select Device, then the main window), every dialog is opened
+// in turn, and the main view shows the page of every kind of tree item of every
+// gateway family.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
+#include <QTableView>
+#include <QTimer>
+#include <QTreeView>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analysis/conflict_detection_dialog.h"
+#include "app/about_dialog.h"
+#include "app/main_frame.h"
+#include "app/save_changes_dialog.h"
+#include "app/velmora_app.h"
+#include "editor/command_picker_dialog.h"
+#include "editor/user_frame_editor_dialog.h"
+#include "editor/velmora_view.h"
+#include "gateway/debug_monitor_dialog.h"
+#include "gateway/device_search_dialog.h"
+#include "gateway/ethernet_connection_dialog.h"
+#include "gateway/ethernet_download_dialog.h"
+#include "gateway/ethernet_upload_dialog.h"
+#include "gateway/serial_connection_dialog.h"
+#include "gateway/serial_download_dialog.h"
+#include "gateway/serial_upload_dialog.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/frame_widget.h"
+#include "platform/qt/list_widget.h"
+#include "platform/qt/qt_host.h"
+#include "platform/sys/settings.h"
+#include "platform/ui/focus_manager.h"
+#include "platform/ui/grid_ctrl.h"
+#include "platform/ui/tree_ctrl.h"
+#include "project/runtime_state.h"
+#include "tests/qt/qt_test_support.h"
+#include "tests/support/temp_settings.h"
+
+namespace {
+
+namespace ui = platform::ui;
+
+QString Plain(const QString& text) { return velmora::qt::WithoutMnemonic(text); }
+
+// Collects what does not fit, with the window and the control it is in.
+class FitCheck {
+public:
+    std::vector<std::string> faults;
+
+    void Window(QWidget* window, const std::string& where)
+    {
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(window) || w->window() != window)
+                continue;
+            m_where = where + " / " + w->objectName().toStdString();
+            if (auto* view = qobject_cast<QAbstractItemView*>(w))
+                ItemView(view);
+            else if (auto* combo = qobject_cast<QComboBox*>(w))
+                Combo(combo);
+            else if (auto* box = qobject_cast<QCheckBox*>(w))
+                Indicator(box, QStyle::SE_CheckBoxContents, box->text());
+            else if (auto* radio = qobject_cast<QRadioButton*>(w))
+                Indicator(radio, QStyle::SE_RadioButtonContents, radio->text());
+            else if (auto* push = qobject_cast<QPushButton*>(w))
+                PushButton(push);
+            else if (auto* group = qobject_cast<QGroupBox*>(w))
+                GroupTitle(group);
+            else if (auto* edit = qobject_cast<QLineEdit*>(w))
+                LineEdit(edit);
+            else if (auto* label = qobject_cast<QLabel*>(w))
+                Label(label);
+        }
+    }
+
+private:
+    void Fault(const QString& text, int need, int room, const char* what)
+    {
+        faults.push_back(m_where + ": " + what + " \"" + text.toStdString() + "\" needs " + std::to_string(need) +
+                         " px, has " + std::to_string(room));
+    }
+    // One line of `text` in `metrics` within `width` pixels.
+    void Line(const QFontMetrics& metrics, const QString& text, int width, const char* what)
+    {
+        const int need = metrics.horizontalAdvance(text);
+        if (need > width)
+            Fault(text, need, width, what);
+    }
+
+    void Label(QLabel* label)
+    {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            return;
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                          -label->margin());
+        const QString text = Plain(label->text());
+        const QFontMetrics metrics = label->fontMetrics();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
+        if (need.width() > room.width())
+            Fault(text, need.width(), room.width(), "label width");
+        else if (need.height() > room.height())
+            Fault(text, need.height(), room.height(), "label height");
+    }
+
+    void PushButton(QPushButton* button)
+    {
+        if (button->text().isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        Line(button->fontMetrics(), Plain(button->text()), room.width(), "button");
+        if (button->fontMetrics().height() > room.height())
+            Fault(button->text(), button->fontMetrics().height(), room.height(), "button height");
+    }
+
+    void Indicator(QAbstractButton* button, QStyle::SubElement contents, const QString& text)
+    {
+        if (text.isEmpty())
+            return;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const QRect room = button->style()->subElementRect(contents, &option, button);
+        Line(button->fontMetrics(), Plain(text), room.width(), "check or radio button");
+    }
+
+    void GroupTitle(QGroupBox* group)
+    {
+        if (group->title().isEmpty())
+            return;
+        // The title stands inside the frame, with the frame's own margin on each side.
+        const int margin = group->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, group) / 2;
+        Line(group->fontMetrics(), Plain(group->title()), group->width() - 2 * margin, "group title");
+    }
+
+    void LineEdit(QLineEdit* edit)
+    {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->hasFrame() ? 1 : 0;
+        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        // The field's own margin of 2 pixels each side (Qt's line edit keeps it).
+        Line(edit->fontMetrics(), edit->text(), room.width() - 4, "field");
+    }
+
+    void Combo(QComboBox* combo)
+    {
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        const QRect room =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        for (int i = 0; i < combo->count(); ++i)
+            Line(combo->fontMetrics(), combo->itemText(i), room.width() - 4, "combo entry");
+    }
+
+    void ItemView(QAbstractItemView* view)
+    {
+        if (view->horizontalScrollBar()->isVisible())
+            faults.push_back(m_where + ": a horizontal scroll bar");
+        QAbstractItemModel* model = view->model();
+        if (!model)
+            return;
+        // A short plain list (the command picker's) shows all its entries.
+        if (qobject_cast<QListView*>(view) && model->rowCount() > 0 &&
+            model->rowCount() <= velmora::qt::ListWidget::kShowAll &&
+            !model->index(0, 0).data(Qt::CheckStateRole).isValid() && view->verticalScrollBar()->maximum() > 0)
+            faults.push_back(m_where + ": " + std::to_string(model->rowCount()) + " entries need scrolling");
+        auto* table = qobject_cast<QTableView*>(view);
+        auto* tree = qobject_cast<QTreeView*>(view);
+        QHeaderView* header = table ? table->horizontalHeader() : tree ? tree->header() : nullptr;
+        if (header && !header->isHidden())
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QString heading = model->headerData(c, Qt::Horizontal).toString();
+                // The heading's text within its section, less the section's margins.
+                const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                Line(header->fontMetrics(), heading, header->sectionSize(c) - 2 * margin, "heading");
+            }
+        const int rows = model->rowCount();
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < model->columnCount(); ++c) {
+                const QModelIndex index = model->index(r, c);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (text.isEmpty())
+                    continue;
+                // The text's own place in the cell (check box, indent and margins left out).
+                QRect cell = view->visualRect(index);
+                if (!cell.isValid()) {
+                    view->scrollTo(index);
+                    cell = view->visualRect(index);
+                }
+                QStyleOptionViewItem option;
+                option.initFrom(view);
+                option.rect = cell;
+                option.text = text;
+                option.features = QStyleOptionViewItem::HasDisplay;
+                if (index.data(Qt::CheckStateRole).isValid())
+                    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+                option.font = view->font();
+                option.fontMetrics = view->fontMetrics();
+                const QRect room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
+                const int right = std::min(room.right(), view->viewport()->width() - 1);
+                // Qt's item text margin: one pixel and the focus frame's margin on each side.
+                const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+                Line(view->fontMetrics(), text, right - room.left() + 1 - 2 * margin, "list row");
+            }
+    }
+
+    std::string m_where;
+};
+
+// The program's windows, shown one after the other as a person would open them.
+class TextFitTest : public ::testing::TestWithParam<res::Language> {
+protected:
+    TextFitTest() : settings("velmora-text-fit")
+    {
+        velmora::qt::testing::EnsureApplication();
+        platform::Settings& s = platform::Settings::Instance();
+        s.SetString("Settings", "Language", GetParam() == res::Language::Chinese ? "zh" : "en");
+        // The device search stays on this machine.
+        s.SetString("Ethernet", "BroadcastAddress", "127.0.0.1");
+        s.Save();
+        ResetRuntimeState();
+        ui::FocusManager::Reset();
+        previous = ui::SetHost(&host);
+        host.SetDialogShownHook([this](velmora::qt::DialogWindow& window) { Shown(window); });
+        // A message box would wait for a person: it is answered and counted as a fault.
+        guard.setInterval(200);
+        QObject::connect(&guard, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                check.faults.push_back("unexpected message box: " + box->text().toStdString());
+                box->reject();
+            }
+        });
+        guard.start();
+    }
+    ~TextFitTest() override
+    {
+        guard.stop();
+        theApp.ExitInstance();
+        ui::SetHost(previous);
+        ui::FocusManager::Reset();
+        ResetRuntimeState();
+    }
+
+    // Checks a dialog once it is on the screen, then ends it: Select Device and the
+    // device search with OK, so that the program and the monitor go on; the others
+    // with Cancel.
+    void Shown(velmora::qt::DialogWindow& window)
+    {
+        QTimer::singleShot(20, &window, [this, &window] {
+            QApplication::processEvents();
+            const ui::Dialog& model = window.Model();
+            check.Window(&window, "dialog " + std::to_string(model.TemplateId()));
+            shown.push_back(model.TemplateId());
+            const bool goOn = model.TemplateId() == 161 || model.TemplateId() == 188;
+            window.Model().EndDialog(goOn ? ui::IDOK : ui::IDCANCEL);
+        });
+    }
+
+    editor::CVelmoraView& View() const
+    {
+        return *dynamic_cast<editor::CVelmoraView*>(theApp.GetMainWnd()->GetActiveView());
+    }
+
+    // Gives subnet `s` a node with commands of the given codes.
+    void Populate(int s, std::initializer_list<const char*> codes)
+    {
+        CONFIG& c = View().m_config[s];
+        c.nNodes = 1;
+        c.nodes[0] = {"1", "Node -1"};
+        c.nCommands = 0;
+        for (const char* code : codes) {
+            INSTRUCTION& cmd = c.commands[c.nCommands++];
+            cmd.nodeIndex = 1;
+            cmd.functionCode = code;
+            cmd.mapAddress = "4000";
+        }
+    }
+
+    // Shows every tree item's page, then the help text of every row of it.
+    void EveryPage(velmora::qt::FrameWidget& frame, const std::string& family)
+    {
+        editor::CVelmoraView& view = View();
+        ui::TreeCtrl& tree = *view.m_tree;
+        std::vector<ui::HTREEITEM> items(tree.Children(ui::TVI_ROOT).begin(), tree.Children(ui::TVI_ROOT).end());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const auto& children = tree.Children(items[i]);
+            items.insert(items.end(), children.begin(), children.end());
+        }
+        for (ui::HTREEITEM item : items) {
+            tree.PersonClick(item);
+            QApplication::processEvents();
+            const std::string page = family + " page \"" + tree.GetItemText(item) + "\"";
+            check.Window(&frame, page);
+            for (long row = 0; row < view.m_grid->GetRows(); ++row) {
+                if (view.m_grid->GetTextMatrix(row, 0).empty())
+                    continue;
+                view.m_grid->PersonClick(row, 0);
+                QApplication::processEvents();
+                check.Window(&frame, page + " row " + std::to_string(row));
+            }
+        }
+    }
+
+    testsupport::TempSettings settings;
+    velmora::qt::QtHost host;
+    ui::Host* previous = nullptr;
+    QTimer guard;
+    FitCheck check;
+    std::vector<unsigned> shown;  // the templates of the dialogs checked
+};
+
+TEST_P(TextFitTest, EveryWindowsTextFitsItsControls)
+{
+    ASSERT_TRUE(theApp.InitInstance());
+    ASSERT_EQ(res::CurrentLanguage(), GetParam());
+    velmora::qt::FrameWidget* frame = host.Frame();
+    ASSERT_NE(frame, nullptr);
+    QApplication::processEvents();
+    check.Window(frame, "main window");
+
+    // The pages of the tree's items, family by family.
+    editor::CVelmoraView& view = View();
+    for (int family : {2, 4, 0, 1, 3}) {
+        g_nFieldbusType = family;
+        view.ResetConfig();
+        Populate(0, {"1", "2", "3", "4", "5", "6", "15", "16"});
+        if (family == 2) {
+            view.m_config[1].protocol = view.m_strUserConfig;
+            Populate(1, {"101"});
+            view.m_config[2].protocol = view.m_strModbusSlave;
+        }
+        view.FillTree();
+        EveryPage(*frame, "family " + std::to_string(family));
+    }
+
+    // Every dialog, with the project of the last family shown and then a family-2 one.
+    auto* mainFrame = dynamic_cast<app::CMainFrame*>(theApp.GetMainWnd());
+    ASSERT_NE(mainFrame, nullptr);
+    const std::vector<std::function<void()>> dialogs = {
+        [] { theApp.OnAppAbout(); },
+        [] { CDConfig().DoModal(); },
+        [] { editor::CDIns().DoModal(); },
+        [] { CInsConfig().DoModal(); },
+        [&view] {
+            CDTest conflicts;
+            conflicts.SetProjectView(&view);
+            conflicts.DoModal();
+        },
+        // The serial transfers end at once without a port to talk to: their windows
+        // are shown as their templates make them.
+        [] { ui::Dialog(CDownload::IDD).DoModal(); },
+        [] { ui::Dialog(CDUpload::IDD).DoModal(); },
+        [] { CEthernetConfig().DoModal(); },
+        [] { CSearch().DoModal(); },
+        [] { CEthernetDownload().DoModal(); },
+        [] { CEthernetUpload().DoModal(); },
+        [] {
+            // The monitor of an EtherNet/IP gateway (its list's columns), which looks
+            // for the gateway with the device search.
+            g_nFieldbusType = 4;
+            CStakeout().DoModal();
+        },
+        [] { CDSave([](const std::string&) { return false; }).DoModal(); },
+    };
+    g_nFieldbusType = 2;
+    view.ResetConfig();
+    Populate(0, {"3", "16"});
+    view.FillTree();
+    for (const auto& open : dialogs)
+        open();
+    // Select Device, then each of the list above (the monitor asks for its gateway
+    // with the device search and the connection settings first).
+    EXPECT_EQ(shown, (std::vector<unsigned>{161, 100, 151, 143, 191, 145, 149, 162, 187, 188, 189, 190, 188, 151, 184, 173}));
+
+    std::string report;
+    for (const std::string& fault : check.faults)
+        report += fault + "\n";
+    EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " texts do not fit:\n" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Values(res::Language::English, res::Language::Chinese),
+                         [](const ::testing::TestParamInfo<res::Language>& info) {
+                             return info.param == res::Language::Chinese ? "Chinese" : "English";
+                         });
+
+}  // namespace
