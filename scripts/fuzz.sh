@@ -56,6 +56,7 @@ if [ $merge -eq 1 ]; then
   for name in "${names[@]}"; do
     found="$out/$name/corpus"
     [ -d "$found" ] || { echo "$name: nothing found yet ($found)"; continue; }
+    mkdir -p "fuzz/corpus/$name"
     before=$(find "fuzz/corpus/$name" -type f | wc -l)
     "$build/fuzz/fuzz_$name" -merge=1 "fuzz/corpus/$name" "$found" >"$out/$name/merge.log" 2>&1
     echo "$name: $(($(find "fuzz/corpus/$name" -type f | wc -l) - before)) inputs added to fuzz/corpus/$name"
@@ -68,9 +69,12 @@ run() {  # run <name>: one target, its output in fuzz-out/<name>/log
   local name=$1 dir="$out/$1"
   mkdir -p "$dir/corpus" "$dir/crashes"
   touch "$dir/started"
+  # New inputs go to the first folder; the committed corpus is only read.
+  local corpora=("$dir/corpus")
+  [ ! -d "fuzz/corpus/$name" ] || corpora+=("fuzz/corpus/$name")
   # -timeout: an input that takes longer than 10 s counts as a hang.
   "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$dir/crashes/" "$dir/corpus" "fuzz/corpus/$name" >"$dir/log" 2>&1 || true
+    -artifact_prefix="$dir/crashes/" "${corpora[@]}" >"$dir/log" 2>&1 || true
 }
 [ "$parallel" -le ${#names[@]} ] || parallel=${#names[@]}
 echo "running ${#names[@]} target(s) for $seconds s each, $parallel at a time"
