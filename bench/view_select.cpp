@@ -113,9 +113,10 @@ void BM_SelectCommandItemDrawn(benchmark::State& state)
     for (auto _ : state) {
         tree.SelectItem(project.commands[next]);
         next = (next + 1) % project.commands.size();
-        // Paints the whole form (tree, grid, labels) into a pixmap now: an upper
-        // bound of what the screen repaints after a selection.
-        container.repaint();  // paints the tree and the grid now
+        // Repaints the whole form (tree, grid, labels) into the window's backing store
+        // now, about 9 paint events: an upper bound of what the screen repaints after
+        // a selection.
+        container.repaint();
     }
     // Paint events per selection, to show that the widgets were really drawn.
     state.counters["paints"] = benchmark::Counter(paints.count, benchmark::Counter::kAvgIterations);

@@ -520,7 +520,7 @@ TEST_F(DocTest, NoAndEnterCloseWithoutSaving)
 TEST_F(DocTest, YesThenCancelInTheFileDialogKeepsThePromptOpen)
 {
     g_bModified = true;
-    m_host.ExpectDialog(CDSave::IDD).Then([this](ui::Dialog& d) {
+    m_host.ExpectDialog(CDSave::IDD).Then([](ui::Dialog& d) {
         d.Click(CDSave::kYesButton);
         EXPECT_FALSE(d.IsEnded());
         // A save that fails keeps it open too.

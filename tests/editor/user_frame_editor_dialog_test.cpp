@@ -228,8 +228,8 @@ class FieldCheckTest : public InsConfigTest, public ::testing::WithParamInterfac
 
 TEST_P(FieldCheckTest, CorrectedWhenTheFocusMovesOn)
 {
-    const auto [id, typed, shown] = GetParam();
-    Run([id, typed, shown](ui::Dialog& d) {
+    Run([param = GetParam()](ui::Dialog& d) {
+        const auto [id, typed, shown] = param;
         OpenEverySection(d, id);
         ASSERT_TRUE(d.TypeText(id, typed));
         EXPECT_EQ(d.GetItemText(id), typed);  // nothing is checked while typing
@@ -257,8 +257,8 @@ class PromptTest : public InsConfigTest, public ::testing::WithParamInterface<Pr
 
 TEST_P(PromptTest, FocusedFieldShowsItsPrompt)
 {
-    const auto [id, text] = GetParam();
-    Run([id, text](ui::Dialog& d) {
+    Run([param = GetParam()](ui::Dialog& d) {
+        const auto [id, text] = param;
         OpenEverySection(d, id);
         ASSERT_TRUE(d.SetFocus(id));
         EXPECT_EQ(d.GetItemText(kPrompt), res::LoadString(text));
