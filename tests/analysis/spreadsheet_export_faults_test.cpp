@@ -193,7 +193,9 @@ int ExportWithoutPrivileges(ExportFixture& f, const fs::path& target, const std:
         f.host.ExpectSaveFile().Answer(target.string());
         f.host.ExpectMessageBoxContaining(expected);
         f.Run();
-        const bool told = f.host.PendingExpectations() == 0 && f.host.MessageTexts().size() == shown + 1;
+        const std::vector<std::string> texts = f.host.MessageTexts();
+        const bool told = f.host.PendingExpectations() == 0 && texts.size() == shown + 1 &&
+                          texts.back().find(expected) != std::string::npos;
         ::_exit(told && f.opener.calls.empty() ? 0 : 1);
     }
     int status = 0;
