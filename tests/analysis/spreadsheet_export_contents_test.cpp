@@ -165,11 +165,11 @@ TEST_P(ExportContentsTest, TheFileHoldsThePlannedCellsOnTheUnchangedTemplate)
     std::map<std::string, std::string> planned;
     for (const CellText& cell : plan.cells)
         planned[Key(plan.sheetNames.at(static_cast<std::size_t>(cell.sheet)), cell.row, cell.column)] = cell.text;
-    std::map<std::string, const DumpedCell*> written, original;
+    std::map<std::string, const DumpedCell*> written, fromTemplate;
     for (const DumpedCell& cell : out.cells)
         written[Key(cell.sheet, cell.row, cell.column)] = &cell;
     for (const DumpedCell& cell : templ.cells)
-        original[Key(cell.sheet, cell.row, cell.column)] = &cell;
+        fromTemplate[Key(cell.sheet, cell.row, cell.column)] = &cell;
 
     std::size_t texts = 0;
     for (const CellText& cell : plan.cells) {
@@ -184,7 +184,7 @@ TEST_P(ExportContentsTest, TheFileHoldsThePlannedCellsOnTheUnchangedTemplate)
         ASSERT_NE(it, written.end()) << key << " \"" << cell.text << "\" is missing";
         EXPECT_EQ(it->second->type, "s") << key;
         EXPECT_EQ(it->second->value, cell.text) << key;
-        if (const auto from = original.find(key); from != original.end()) {
+        if (const auto from = fromTemplate.find(key); from != fromTemplate.end()) {
             EXPECT_EQ(it->second->style, from->second->style) << key << ": the template cell's style stays";
         }
     }
@@ -192,11 +192,11 @@ TEST_P(ExportContentsTest, TheFileHoldsThePlannedCellsOnTheUnchangedTemplate)
     for (const auto& [key, cell] : written) {
         if (planned.count(key))
             continue;
-        const auto from = original.find(key);
-        ASSERT_NE(from, original.end()) << key << " was written but is not planned: " << Describe(*cell);
+        const auto from = fromTemplate.find(key);
+        ASSERT_NE(from, fromTemplate.end()) << key << " was written but is not planned: " << Describe(*cell);
         EXPECT_EQ(Describe(*cell), Describe(*from->second)) << key;
     }
-    for (const auto& [key, cell] : original) {
+    for (const auto& [key, cell] : fromTemplate) {
         if (!planned.count(key)) {
             EXPECT_TRUE(written.count(key)) << key << " of the template is gone: " << Describe(*cell);
         }
