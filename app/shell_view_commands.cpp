@@ -1,12 +1,13 @@
 #include "app/shell_view_commands.h"
 
+#include "analysis/spreadsheet_export.h"
 #include "gateway/debug_monitor_dialog.h"
 #include "gateway/ethernet_connection_dialog.h"
 #include "gateway/serial_ports.h"
 
 namespace app {
 
-editor::ViewCommands ShellViewCommands()
+editor::ViewCommands ShellViewCommands(LiveProject& project)
 {
     editor::ViewCommands commands;
     commands.refreshSerialPorts = [] { EnumSerialPorts(); };
@@ -20,6 +21,7 @@ editor::ViewCommands ShellViewCommands()
         CStakeout dialog;
         dialog.DoModal();
     };
+    commands.exportExcel = [&project] { analysis::SpreadsheetExport(project).Run(); };
     return commands;
 }
 

@@ -31,7 +31,7 @@ bool VelmoraDocTemplate::CreateWindows()
     if (!frame->Create())
         return false;
     auto view = std::make_unique<editor::CVelmoraView>();
-    view->SetCommands(ShellViewCommands());
+    view->SetCommands(ShellViewCommands(*view));
     view->Create(*frame);
     m_link = std::make_unique<ViewLink>(*view);
     doc->SetView(m_link.get());

@@ -2,7 +2,8 @@
 // which dialog each opens for the gateway family, the device search before the
 // Ethernet transfers, the refusal of Download while the found gateway forbids remote
 // configuration, the release of the command function list after the conflict check,
-// and Add Command choosing a user-defined command or the command picker.
+// Add Command choosing a user-defined command or the command picker, and the export's
+// save dialog.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -125,6 +126,19 @@ TEST_F(ToolCommandsTest, DebugOpensTheMonitor)
     ExpectCancelled(kDebugMonitor);
     ASSERT_TRUE(frame->ChooseMenuCommand(res::cmd::Debug));
     EXPECT_EQ(DialogsShown(), (std::vector<unsigned>{kDebugMonitor}));
+}
+
+// Tool > Export EXCEL (menu and toolbar) is the view's: the export asks for the
+// workbook's name; cancelled, nothing more happens.
+TEST_F(ToolCommandsTest, ExportExcelAsksForTheWorkbooksName)
+{
+    Start(2);
+    host.ExpectSaveFile().Filter("Excel File(*.xlsx)|*.xlsx||").DefaultExt("").Cancel();
+    ASSERT_TRUE(frame->ChooseMenuCommand(res::cmd::ExportExcel));
+    host.ExpectSaveFile().Cancel();
+    Route(res::cmd::ExportExcel);
+    EXPECT_TRUE(host.MessageTexts().empty());
+    EXPECT_TRUE(DialogsShown().empty());
 }
 
 // The command, the family and the dialogs opened in order (each cancelled, a search

@@ -37,7 +37,7 @@ protected:
         res::SetLanguage(res::Language::English);
         frame.LoadFrame(182);
         view = std::make_unique<CVelmoraView>();
-        view->SetCommands(app::ShellViewCommands());
+        view->SetCommands(app::ShellViewCommands(*view));
         view->Create(frame);
     }
     ~ViewTest() override

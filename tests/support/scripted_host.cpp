@@ -243,6 +243,8 @@ std::optional<std::string> ScriptedHost::FileDialog(const FileDialogRequest& req
     if (file.m_ext) {
         EXPECT_EQ(request.defaultExt, *file.m_ext);
     }
+    if (file.m_inspect)
+        file.m_inspect(request);
     m_events.back().answer = file.m_path ? IDOK : IDCANCEL;
     return file.m_path;
 }

@@ -85,10 +85,17 @@ public:
         // Checks of the request; unset ones are not checked.
         FileDialogStep& Filter(std::string filter) { m_filter = std::move(filter); return *this; }
         FileDialogStep& DefaultExt(std::string ext) { m_ext = std::move(ext); return *this; }
+        // Looks at the whole request as the dialog opens.
+        FileDialogStep& Inspect(std::function<void(const FileDialogRequest&)> look)
+        {
+            m_inspect = std::move(look);
+            return *this;
+        }
 
     private:
         friend class ScriptedHost;
         bool m_open = true;
+        std::function<void(const FileDialogRequest&)> m_inspect;
         std::optional<std::string> m_path;
         std::optional<std::string> m_filter, m_ext;
     };
