@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds twice (normal, and with AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs every test in both builds.
+# Installs what is missing, builds three times (normal; with AddressSanitizer and
+# UndefinedBehaviorSanitizer; with clang instead of GCC) and runs every test in each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -20,3 +20,5 @@ run_suite build "-O2 -DNDEBUG"
 echo "== sanitizer build"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-asan "-O2 -g1 -DNDEBUG" -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF
+echo "== clang build"
+CXX=clang++ run_suite build-clang "-O1 -DNDEBUG" -DVELMORA_BENCH=OFF
