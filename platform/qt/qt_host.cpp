@@ -9,6 +9,7 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 
@@ -130,7 +131,11 @@ void QtHost::FrameClosed(FrameWindow& frame)
     m_frameClosed = true;
     if (m_frame)
         m_frame->hide();
-    QCoreApplication::exit(0);
+    // Ends the running main loop. Outside any loop there is nothing to end, and Qt
+    // would keep the request: every later loop, a modal dialog's too, would end at
+    // once. A frame closed before the main loop runs is seen by Application::Exec.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void QtHost::WindowDestroyed(Window& window)
