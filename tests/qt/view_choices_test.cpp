@@ -15,7 +15,6 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-#include <filesystem>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -27,14 +26,12 @@
 #include "platform/qt/control_surface.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/tree_view.h"
-#include "platform/sys/settings.h"
 #include "platform/ui/combo_box.h"
-#include "platform/ui/focus_manager.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/message_box.h"
 #include "project/runtime_state.h"
-#include "res/string_table.h"
 #include "tests/qt/qt_test_support.h"
+#include "tests/qt/view_surface.h"
 #include "tests/qt/view_test_input.h"
 #include "tests/support/scripted_host.h"
 
@@ -82,55 +79,22 @@ void AddNodeWithCommand(CVelmoraView& v, int s)
     c.nCommands = 1;
 }
 
-class ViewChoicesTest : public ::testing::TestWithParam<ChoiceCase> {
+class ViewChoicesTest : public ::testing::TestWithParam<ChoiceCase>, protected velmora::qt::testing::ViewSurface {
 protected:
-    ViewChoicesTest()
-    {
-        const auto home = std::filesystem::temp_directory_path() / "velmora-view-choices-test";
-        std::filesystem::create_directories(home);
-        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-        platform::Settings::ResetInstance();
-        ResetRuntimeState();
-        FocusManager::Reset();
-        res::SetLanguage(res::Language::English);
-        view = std::make_unique<CVelmoraView>();
-        view->Create(frame);
-        g_nDeviceModel = 1;
-        view->OnInitialUpdate();
-
-        container.resize(1000, 700);
-        surface = std::make_unique<velmora::qt::ControlSurface>(*view, &container, velmora::qt::DialogUnits(6, 13));
-        velmora::qt::testing::Activate(&container);
-    }
+    ViewChoicesTest() : ViewSurface(true) {}
     ~ViewChoicesTest() override
     {
         host.VerifyAllUsed();
         if (QComboBox* list = List())
             list->hidePopup();  // left open by a failed step
-        surface.reset();
-        view.reset();
-        FocusManager::Reset();
-        ResetRuntimeState();
     }
 
     QTableView* Table() const
     {
         return dynamic_cast<velmora::qt::GridWidget*>(surface->Find(editor::IDC_GRID))->View();
     }
-    velmora::qt::TreeWidget& TreeView() const
-    {
-        return *dynamic_cast<velmora::qt::TreeWidget*>(surface->Find(editor::IDC_TREE));
-    }
     QComboBox* List() const { return qobject_cast<QComboBox*>(surface->WidgetOf(editor::IDC_COMBO)); }
 
-    void ClickItem(HTREEITEM item)
-    {
-        QTreeWidget* tree = TreeView().View();
-        QTreeWidgetItem* widgetItem = TreeView().ItemOf(item);
-        ASSERT_NE(widgetItem, nullptr);
-        tree->scrollToItem(widgetItem);
-        velmora::qt::testing::ClickAt(tree->viewport(), tree->visualItemRect(widgetItem).center());
-    }
     void ClickValue(int row)
     {
         QTableView* table = Table();
@@ -210,13 +174,6 @@ protected:
             EXPECT_EQ(shown, expected) << "subnet " << s << " after " << after;
         }
     }
-
-    bool appReady = (velmora::qt::testing::EnsureApplication(), true);  // before any widget
-    testsupport::ScriptedHost host;
-    FrameWindow frame;
-    std::unique_ptr<CVelmoraView> view;
-    QWidget container;
-    std::unique_ptr<velmora::qt::ControlSurface> surface;
 };
 
 TEST_P(ViewChoicesTest, EveryPickedEntryIsShownAsStoredAndTheTreeFollows)

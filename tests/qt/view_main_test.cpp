@@ -9,20 +9,15 @@
 #include <QTableView>
 #include <QWidget>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "editor/velmora_view.h"
 #include "platform/qt/control_surface.h"
 #include "platform/qt/grid_view.h"
 #include "platform/qt/tree_view.h"
-#include "platform/sys/settings.h"
-#include "platform/ui/focus_manager.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/grid_ctrl.h"
 #include "project/runtime_state.h"
-#include "res/string_table.h"
 #include "tests/qt/qt_test_support.h"
+#include "tests/qt/view_surface.h"
 #include "tests/qt/view_test_input.h"
 #include "tests/support/scripted_host.h"
 
@@ -30,50 +25,10 @@ namespace {
 
 using namespace platform::ui;
 
-class MainViewQtTest : public ::testing::Test {
+class MainViewQtTest : public ::testing::Test, protected velmora::qt::testing::ViewSurface {
 protected:
-    MainViewQtTest()
-    {
-        const auto home = std::filesystem::temp_directory_path() / "velmora-view-qt-test";
-        std::filesystem::create_directories(home);
-        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-        platform::Settings::ResetInstance();
-        ResetRuntimeState();
-        FocusManager::Reset();
-        res::SetLanguage(res::Language::English);
-        view = std::make_unique<editor::CVelmoraView>();
-        view->Create(frame);
-        g_nDeviceModel = 1;
-        view->OnInitialUpdate();  // the first start: a new family-2 project
+    MainViewQtTest() : ViewSurface(false) {}
 
-        container.resize(1000, 700);
-        surface = std::make_unique<velmora::qt::ControlSurface>(*view, &container, velmora::qt::DialogUnits(6, 13));
-        container.show();
-    }
-    ~MainViewQtTest() override
-    {
-        surface.reset();
-        view.reset();
-        FocusManager::Reset();
-        ResetRuntimeState();
-    }
-
-    velmora::qt::TreeWidget& TreeView() const
-    {
-        return *dynamic_cast<velmora::qt::TreeWidget*>(surface->Find(editor::IDC_TREE));
-    }
-    velmora::qt::GridWidget& GridView() const
-    {
-        return *dynamic_cast<velmora::qt::GridWidget*>(surface->Find(editor::IDC_GRID));
-    }
-    void ClickItem(HTREEITEM item)
-    {
-        QTreeWidget* tree = TreeView().View();
-        QTreeWidgetItem* widgetItem = TreeView().ItemOf(item);
-        ASSERT_NE(widgetItem, nullptr);
-        tree->scrollToItem(widgetItem);
-        velmora::qt::testing::ClickAt(tree->viewport(), tree->visualItemRect(widgetItem).center());
-    }
     QString Cell(int row, int col) const
     {
         auto* model = GridView().View()->model();
@@ -84,13 +39,6 @@ protected:
         auto* model = GridView().View()->model();
         return model->data(model->index(row, col), Qt::BackgroundRole).value<QColor>();
     }
-
-    bool appReady = (velmora::qt::testing::EnsureApplication(), true);  // before any widget
-    testsupport::ScriptedHost host;
-    FrameWindow frame;
-    std::unique_ptr<editor::CVelmoraView> view;
-    QWidget container;
-    std::unique_ptr<velmora::qt::ControlSurface> surface;
 };
 
 TEST_F(MainViewQtTest, ClickingThroughTheTreeShowsEachPage)
