@@ -1,41 +1,22 @@
 #include "tests/analysis/export_fixture.h"
 
 #include "project/live_project.h"
+#include "tests/analysis_logic/workbook_fixture.h"
 
 namespace export_test {
 
 namespace {
 
-INSTRUCTION Command(CString slave, CString function, CString start, CString count, CString byteCount, CString map,
-                    CString bit, CString scan, CString swap)
-{
-    INSTRUCTION c;
-    c.slaveAddress = std::move(slave);
-    c.functionCode = std::move(function);
-    c.startAddress = std::move(start);
-    c.count = std::move(count);
-    c.byteCount = std::move(byteCount);
-    c.mapAddress = std::move(map);
-    c.mapBit = std::move(bit);
-    c.scanType = std::move(scan);
-    c.swap = std::move(swap);
-    c.checkType = "not exported";
-    c.nodeIndex = 1;
-    return c;
-}
+using workbook_test::Command;
+using workbook_test::Frame;
+using workbook_test::FrameCommand;
 
-INSTRUCTION FrameCommand(CString slave, CString function, std::initializer_list<std::pair<int, int>> bytes)
+// A command of the subnet's first node.
+void Add(CONFIG& c, INSTRUCTION command)
 {
-    INSTRUCTION c;
-    c.slaveAddress = std::move(slave);
-    c.functionCode = std::move(function);
-    c.nodeIndex = 1;
-    for (const auto& [at, value] : bytes)
-        c.frame[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(value);
-    return c;
+    command.nodeIndex = 1;
+    c.commands[static_cast<std::size_t>(c.nCommands++)] = std::move(command);
 }
-
-void Add(CONFIG& c, INSTRUCTION command) { c.commands[static_cast<std::size_t>(c.nCommands++)] = std::move(command); }
 
 void FillSubnet(CONFIG& c, const CString& protocol, bool receivingOnly, const ViewLabels& l)
 {
@@ -76,11 +57,13 @@ void FillSubnet(CONFIG& c, const CString& protocol, bool receivingOnly, const Vi
     c.nCommands = 0;
     if (protocol == l.m_strUserConfig) {
         Add(c, FrameCommand("1", "101",
-                            {{4, 2}, {5, 0x01}, {6, 0x03}, {13, 0x00}, {14, 0x20}, {15, 1}, {16, 0x00}, {17, 0x10},
-                             {28, 1}, {33, 2}, {34, 0x01}, {35, 0x03}, {44, 1}, {45, 0x00}, {46, 0x20}, {57, 2}}));
+                            Frame({{4, 2}, {5, 0x01}, {6, 0x03}, {13, 0x00}, {14, 0x20}, {15, 1}, {16, 0x00},
+                                   {17, 0x10}, {28, 1}, {33, 2}, {34, 0x01}, {35, 0x03}, {44, 1}, {45, 0x00},
+                                   {46, 0x20}, {57, 2}})));
         Add(c, FrameCommand("-1", "102",
-                            {{13, 0x12}, {14, 0x34}, {15, 2}, {16, 0x00}, {17, 0x10}, {18, 3}, {19, 1}, {20, 0xAA},
-                             {28, 7}, {29, 2}, {30, 0x0D}, {31, 0x0A}, {57, 3}, {58, 1}, {59, 0x7E}}));
+                            Frame({{13, 0x12}, {14, 0x34}, {15, 2}, {16, 0x00}, {17, 0x10}, {18, 3}, {19, 1},
+                                   {20, 0xAA}, {28, 7}, {29, 2}, {30, 0x0D}, {31, 0x0A}, {57, 3}, {58, 1},
+                                   {59, 0x7E}})));
     } else {
         Add(c, Command("1", "3", "0", "10", "20", "0100", "", l.m_strCycle, "sw"));
         Add(c, Command("-1", "1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"));
