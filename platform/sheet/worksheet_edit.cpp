@@ -28,15 +28,25 @@ bool IsTrue(pugi::xml_attribute attribute)
 }
 
 // Calls `visit(row, column, cell)` for every cell of the sheet, numbering rows and
-// cells without a reference after the one before them.
-void ForEachCell(pugi::xml_node sheetData, const std::function<void(int, int, pugi::xml_node)>& visit)
+// cells without a reference after the one before them. False, with what is wrong in
+// `error`, at the first row or cell that is unreadable or out of order.
+bool WalkCells(pugi::xml_node sheetData, const std::function<void(int, int, pugi::xml_node)>& visit,
+               std::string& error)
 {
     int rowNumber = 0;
     for (pugi::xml_node row = sheetData.first_child(); row; row = row.next_sibling()) {
         if (!IsElement(row, "row"))
             continue;
         int r = rowNumber + 1;
-        xml::ParsePositive(row.attribute("r").value(), xml::kMaxRow, r);
+        const pugi::xml_attribute ra = row.attribute("r");
+        if (ra && !xml::ParsePositive(ra.value(), xml::kMaxRow, r)) {
+            error = std::string("a row has the number \"") + ra.value() + "\"";
+            return false;
+        }
+        if (r <= rowNumber || r > xml::kMaxRow) {
+            error = "row " + std::to_string(r) + " comes after row " + std::to_string(rowNumber);
+            return false;
+        }
         rowNumber = r;
         int column = 0;
         for (pugi::xml_node cell = row.first_child(); cell; cell = cell.next_sibling()) {
@@ -44,11 +54,28 @@ void ForEachCell(pugi::xml_node sheetData, const std::function<void(int, int, pu
                 continue;
             int cr = rowNumber;
             int cc = column + 1;
-            xml::ParseCellReference(cell.attribute("r").value(), cr, cc);
+            const pugi::xml_attribute ca = cell.attribute("r");
+            if (ca && !xml::ParseCellReference(ca.value(), cr, cc)) {
+                error = "row " + std::to_string(rowNumber) + " has a cell \"" + ca.value() + "\"";
+                return false;
+            }
+            if (cr != rowNumber || cc <= column || cc > xml::kMaxColumn) {
+                error = "row " + std::to_string(rowNumber) + ": cell " + xml::CellReference(cr, cc) +
+                        " is out of place";
+                return false;
+            }
             column = cc;
             visit(rowNumber, column, cell);
         }
     }
+    return true;
+}
+
+// WalkCells on a sheet that passed CheckWorksheet (with its cells written since).
+void ForEachCell(pugi::xml_node sheetData, const std::function<void(int, int, pugi::xml_node)>& visit)
+{
+    std::string checked;
+    WalkCells(sheetData, visit, checked);
 }
 
 // The element after which a child of the worksheet that comes after all of `before`
@@ -251,42 +278,7 @@ bool CheckWorksheet(const pugi::xml_document& doc, std::string& error)
         error = "the worksheet is in the namespace \"" + std::string(ns) + "\"";
         return false;
     }
-    const pugi::xml_node sheetData = Child(root, "sheetData");
-    int rowNumber = 0;
-    for (pugi::xml_node row = sheetData.first_child(); row; row = row.next_sibling()) {
-        if (!IsElement(row, "row"))
-            continue;
-        int r = rowNumber + 1;
-        const pugi::xml_attribute ra = row.attribute("r");
-        if (ra && !xml::ParsePositive(ra.value(), xml::kMaxRow, r)) {
-            error = std::string("a row has the number \"") + ra.value() + "\"";
-            return false;
-        }
-        if (r <= rowNumber || r > xml::kMaxRow) {
-            error = "row " + std::to_string(r) + " comes after row " + std::to_string(rowNumber);
-            return false;
-        }
-        rowNumber = r;
-        int column = 0;
-        for (pugi::xml_node cell = row.first_child(); cell; cell = cell.next_sibling()) {
-            if (!IsElement(cell, "c"))
-                continue;
-            int cr = rowNumber;
-            int cc = column + 1;
-            const pugi::xml_attribute ca = cell.attribute("r");
-            if (ca && !xml::ParseCellReference(ca.value(), cr, cc)) {
-                error = "row " + std::to_string(rowNumber) + " has a cell \"" + ca.value() + "\"";
-                return false;
-            }
-            if (cr != rowNumber || cc <= column || cc > xml::kMaxColumn) {
-                error = "row " + std::to_string(rowNumber) + ": cell " + xml::CellReference(cr, cc) +
-                        " is out of place";
-                return false;
-            }
-            column = cc;
-        }
-    }
-    return true;
+    return WalkCells(Child(root, "sheetData"), [](int, int, pugi::xml_node) {}, error);
 }
 
 void ApplyCellEdits(pugi::xml_document& doc, const CellEdits& edits, std::set<CellPosition>& formulasRemoved)
