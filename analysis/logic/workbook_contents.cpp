@@ -257,6 +257,16 @@ void WriteFieldbus(SheetWriter& sheet, int family, const FIELDBUS& fieldbus, con
     }
 }
 
+// The line settings that every parameter block holds, in four columns from `first`.
+template <typename Block>
+void PutLineSettings(SheetWriter& sheet, int row, int first, const Block& block)
+{
+    sheet.Put(row, first, block.baud);
+    sheet.Put(row, first + 1, block.dataBits);
+    sheet.Put(row, first + 2, block.parity);
+    sheet.Put(row, first + 3, block.stopBits);
+}
+
 // One subnet's row of the "Subnet" sheet of families 0, 1, 2 and 4.
 void WriteSubnetRow(SheetWriter& sheet, int row, int s, int family, const CONFIG& config, const ViewLabels& labels)
 {
@@ -268,10 +278,7 @@ void WriteSubnetRow(SheetWriter& sheet, int row, int s, int family, const CONFIG
     switch (protocol) {
     case Protocol::Master: {
         const MASTERPARAM& m = config.master;
-        sheet.Put(row, 3, m.baud);
-        sheet.Put(row, 4, m.dataBits);
-        sheet.Put(row, 5, m.parity);
-        sheet.Put(row, 6, m.stopBits);
+        PutLineSettings(sheet, row, 3, m);
         sheet.Put(row, 8, m.transMode);
         sheet.Put(row, 9, BlankIfNotSet(m.respTimeout));
         sheet.Put(row, 10, BlankIfNotSet(m.pollDelay));
@@ -282,20 +289,14 @@ void WriteSubnetRow(SheetWriter& sheet, int row, int s, int family, const CONFIG
     }
     case Protocol::Slave: {
         const SLAVEPARAM& p = config.slave;
-        sheet.Put(row, 3, p.baud);
-        sheet.Put(row, 4, p.dataBits);
-        sheet.Put(row, 5, p.parity);
-        sheet.Put(row, 6, p.stopBits);
+        PutLineSettings(sheet, row, 3, p);
         sheet.Put(row, 7, p.address);
         sheet.Put(row, 8, p.transMode);
         break;
     }
     case Protocol::General: {
         const GENERALPARAM& g = config.general;
-        sheet.Put(row, 3, g.baud);
-        sheet.Put(row, 4, g.dataBits);
-        sheet.Put(row, 5, g.parity);
-        sheet.Put(row, 6, g.stopBits);
+        PutLineSettings(sheet, row, 3, g);
         if (g.commMode == labels.m_strPollMode) {
             sheet.Put(row, 8, g.transMode);
             sheet.Put(row, 9, BlankIfNotSet(g.respTimeout));
@@ -311,10 +312,7 @@ void WriteSubnetRow(SheetWriter& sheet, int row, int s, int family, const CONFIG
     }
     case Protocol::Other: {
         const DEFINEPARAM& d = config.define;
-        sheet.Put(row, 3, d.baud);
-        sheet.Put(row, 4, d.dataBits);
-        sheet.Put(row, 5, d.parity);
-        sheet.Put(row, 6, d.stopBits);
+        PutLineSettings(sheet, row, 3, d);
         break;
     }
     }
@@ -354,10 +352,7 @@ void WriteRbSubnet(SheetWriter& sheet, const CONFIG& config, Protocol protocol)
     switch (protocol) {
     case Protocol::Master: {
         const MASTERPARAM& m = config.master;
-        sheet.Put(2, 2, m.baud);
-        sheet.Put(2, 3, m.dataBits);
-        sheet.Put(2, 4, m.parity);
-        sheet.Put(2, 5, m.stopBits);
+        PutLineSettings(sheet, 2, 2, m);
         sheet.Put(2, 6, m.transMode);
         sheet.Put(2, 7, BlankIfNotSet(m.respTimeout));
         sheet.Put(2, 8, BlankIfNotSet(m.pollDelay));
@@ -368,20 +363,14 @@ void WriteRbSubnet(SheetWriter& sheet, const CONFIG& config, Protocol protocol)
     }
     case Protocol::Slave: {
         const SLAVEPARAM& p = config.slave;
-        sheet.Put(2, 2, p.baud);
-        sheet.Put(2, 3, p.dataBits);
-        sheet.Put(2, 4, p.parity);
-        sheet.Put(2, 5, p.stopBits);
+        PutLineSettings(sheet, 2, 2, p);
         sheet.Put(2, 6, p.address);
         sheet.Put(2, 7, p.transMode);
         sheet.Put(2, 8, g.profibusValidLength);
         break;
     }
     case Protocol::General:
-        sheet.Put(2, 2, g.baud);
-        sheet.Put(2, 3, g.dataBits);
-        sheet.Put(2, 4, g.parity);
-        sheet.Put(2, 5, g.stopBits);
+        PutLineSettings(sheet, 2, 2, g);
         sheet.Put(2, 6, g.controlMode);
         sheet.Put(2, 7, g.charTimeout);
         sheet.Put(2, 8, g.frameLength);
