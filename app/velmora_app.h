@@ -55,8 +55,12 @@ public:
     // Help > About.
     void OnAppAbout();
 
-private:
+    // The language of every text from here on: the settings' choice, else the
+    // user's interface language. InitInstance makes it; the entry point makes it
+    // sooner, for what it says before the application starts.
     void ChooseLanguage();
+
+private:
     void LoadStdProfileSettings(std::size_t maxRecentFiles);
     void ParseCommandLine();
     bool ProcessShellCommand();

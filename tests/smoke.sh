@@ -3,8 +3,9 @@
 # the Select Device dialog comes first with KT-712 selected; Enter gives the main
 # window with the KT-712 caption, Down and Enter the KT-713 one; Escape ends the
 # program with status 255 and no main window; the dialog reads in Chinese under a
-# Chinese locale. The program describes its first dialog and types the keys only
-# because VELMORA_AUTOMATION asks it to.
+# Chinese locale; without a display the program says so and ends with status 1. The
+# program describes its first dialog and types the keys only because
+# VELMORA_AUTOMATION asks it to.
 #
 # Usage: tests/smoke.sh <path of the velmora executable>
 set -uo pipefail
@@ -58,6 +59,22 @@ expect_line "Chinese" 'button 1032 "取消"'
 
 run measure LANG=C.UTF-8
 [ "$status" -eq 0 ] && [ "$out" = "dialog shown" ] || fail "measure: status $status, output '$out'"
+
+# Without a display: one line naming the variable to set, status 1 and no abort (no
+# core file); a display that does not answer ends the same way after Qt's own lines.
+ulimit -c 0
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=C.UTF-8 timeout 60 "$exe" 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 1 ] || fail "no display: status $status, expected 1"
+[ "$(wc -l <<<"$err")" -eq 1 ] && grep -q '^velmora: no display found\. Set DISPLAY .* or WAYLAND_DISPLAY ' <<<"$err" ||
+  fail "no display: expected one line naming DISPLAY and WAYLAND_DISPLAY, got:"$'\n'"$err"
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LANG=zh_CN.UTF-8 timeout 60 "$exe" 2>&1 >/dev/null)
+grep -q '^velmora：未找到显示。' <<<"$err" || fail "no display, Chinese: got '$err'"
+err=$(env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb DISPLAY=:0.97 LANG=C.UTF-8 timeout 60 "$exe" 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 1 ] || fail "display not answering: status $status, expected 1"
+[ "$(tail -n 1 <<<"$err")" = "velmora: no window can be opened, as the lines above say. Set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a display that is running." ] ||
+  fail "display not answering: got"$'\n'"$err"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2

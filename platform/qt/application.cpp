@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <optional>
+
 #include "platform/qt/automation.h"
+#include "platform/qt/display_check.h"
 #include "platform/qt/frame_widget.h"
 #include "platform/qt/qt_host.h"
 #include "platform/qt/scroll_bar_style.h"
@@ -12,10 +15,11 @@
 namespace velmora::qt {
 
 struct Application::Impl {
-    Impl(int& argc, char** argv) : app(argc, argv)
+    Impl(int& argc, char** argv) : guard(argc > 0 ? argv[0] : "velmora"), app(argc, argv)
     {
         QApplication::setApplicationName(QStringLiteral("velmora"));
         QApplication::setDesktopFileName(QStringLiteral("velmora"));
+        guard.reset();
         UseClearScrollBars();
         previous = platform::ui::SetHost(&host);
         if (Automation::FromEnvironment(automation))
@@ -23,6 +27,7 @@ struct Application::Impl {
     }
     ~Impl() { platform::ui::SetHost(previous); }
 
+    std::optional<PlatformStartGuard> guard;  // until the Qt application stands
     QApplication app;
     QtHost host;
     Automation automation;
