@@ -5,6 +5,8 @@
 #include "res/string_table.h"
 
 namespace {
+constexpr unsigned kNotProjectFile = 928;
+
 // String numbers of the messages, one per fault. Each message takes the same places:
 // %1 the byte of the file, %2 the record that should stand there, %3 the number
 // found, %4 the class name or code page found, %5 the subnet, %6 the command, %7 the
@@ -57,7 +59,8 @@ std::string ChgErrorMessage(const ChgError& error)
     const unsigned id = MessageId(error.fault);
     if (id == 0)
         return {};
-    return res::FormatString(id, {std::to_string(error.offset), error.expected, std::to_string(error.value),
+    const std::string notProject = error.notProjectFile ? res::LoadString(kNotProjectFile) + "\n" : std::string();
+    return notProject + res::FormatString(id, {std::to_string(error.offset), error.expected, std::to_string(error.value),
                                   Shown(error.found), std::to_string(error.subnet), std::to_string(error.command),
                                   std::to_string(error.nodes)});
 }

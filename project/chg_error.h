@@ -37,9 +37,14 @@ struct ChgError {
     int subnet = 0;          // 1-based, for the counts and the node numbers
     int command = 0;         // 1-based, for a command's node number
     int nodes = 0;           // the subnet's node count, for a command's node number
+    // Reading: the file does not begin as every project file begins, so it is not a
+    // damaged project but another kind of file.
+    bool notProjectFile = false;
 
     explicit operator bool() const { return fault != ChgFault::None; }
 };
 
-// One sentence naming the fault, in the running language (strings 910 to 927).
+// One sentence naming the fault, in the running language (strings 910 to 927); for
+// a file that is not a project file, a sentence saying so comes first, on a line of
+// its own (string 928).
 std::string ChgErrorMessage(const ChgError& error);

@@ -205,6 +205,27 @@ bool WriteProjectFile(int family, const ProjectRecords& records, std::vector<std
     return true;
 }
 
+namespace {
+// Every project file begins with its gateway family (a 32-bit word of 0 to 4) and the
+// class record of its FIELDBUS record: the new-class tag, a schema, the name's length
+// and the name. A file whose bytes, as far as it has any, differ from these is
+// another kind of file; one that has them is a project, damaged where it fails.
+bool BeginsAsProjectFile(std::span<const std::uint8_t> bytes)
+{
+    constexpr int kAny = -1;
+    constexpr int kFamily = -2;
+    constexpr int kStart[] = {kFamily, 0,    0,    0,    0xFF, 0xFF, kAny, kAny, 8,
+                              0,       'F',  'I',  'E',  'L',  'D',  'B',  'U',  'S'};
+    static_assert(sizeof kFieldbusClass - 1 == 8);
+    for (std::size_t i = 0; i < std::min(bytes.size(), std::size(kStart)); ++i) {
+        const int want = kStart[i];
+        if (want == kFamily ? bytes[i] > kMaxFamily : want != kAny && bytes[i] != want)
+            return false;
+    }
+    return true;
+}
+}  // namespace
+
 bool ReadProjectFile(std::span<const std::uint8_t> bytes, const std::string& codePage, ProjectFileContent& out,
                      ChgError& error)
 {
@@ -228,6 +249,7 @@ bool ReadProjectFile(std::span<const std::uint8_t> bytes, const std::string& cod
                 break;
     if (r.Failed()) {
         error = r.Error();
+        error.notProjectFile = !BeginsAsProjectFile(bytes);
         return false;
     }
     return true;

@@ -41,7 +41,7 @@ std::filesystem::path FindTemplate(std::string_view name, res::Language language
 {
     for (const auto& candidate : TemplateCandidates(name, language, executableFolder)) {
         std::error_code ec;
-        if (std::filesystem::is_regular_file(candidate, ec))
+        if (std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)))
             return candidate;
     }
     return {};

@@ -21,8 +21,10 @@ const char* LanguageFolder(res::Language language);
 std::vector<std::filesystem::path> TemplateCandidates(std::string_view name, res::Language language,
                                                       const std::filesystem::path& executableFolder);
 
-// The first of the candidates that is a file, with the running program's folder;
-// empty when there is none.
+// The first of the candidates where something stands under the template's name, with
+// the running program's folder; empty when there is none. What stands there is the
+// template, also when it is a folder, a device or a link to nothing: the export then
+// says that it cannot be read rather than take another place's template unasked.
 std::filesystem::path FindTemplate(std::string_view name, res::Language language);
 std::filesystem::path FindTemplate(std::string_view name, res::Language language,
                                    const std::filesystem::path& executableFolder);

@@ -289,12 +289,13 @@ Error Workbook::OpenFile(const std::filesystem::path& path)
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         const int err = errno;
-        return Fail(err == ENOENT || err == ENOTDIR ? ErrorKind::TemplateMissing : ErrorKind::TemplateUnreadable,
-                    std::strerror(err));
+        // A link to nothing stands there, but cannot be read.
+        struct stat link {};
+        const bool missing = (err == ENOENT || err == ENOTDIR) && ::lstat(path.c_str(), &link) != 0;
+        return Fail(missing ? ErrorKind::TemplateMissing : ErrorKind::TemplateUnreadable, std::strerror(err));
     }
-    if (S_ISDIR(st.st_mode))
-        return Fail(ErrorKind::TemplateUnreadable, std::strerror(EISDIR));
-    if (static_cast<std::uint64_t>(st.st_size) > kMaxArchiveBytes)
+    // A folder, a device or a pipe: ReadWholeFile refuses it without opening it.
+    if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kMaxArchiveBytes)
         return Damaged("the file has " + std::to_string(st.st_size) + " bytes, more than the " +
                        std::to_string(kMaxArchiveBytes) + " a template may have");
     std::vector<std::uint8_t> bytes;

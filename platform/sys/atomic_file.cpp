@@ -7,10 +7,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "res/string_table.h"
+
 namespace platform {
 
 namespace {
 std::string Reason(int err) { return std::strerror(err); }
+
+constexpr unsigned kIdsSpecialFile = 907;  // a device, a pipe or a socket
+
+// Why something that is not a file cannot be read as one.
+std::string NotAFileReason(mode_t mode)
+{
+    return S_ISDIR(mode) ? Reason(EISDIR) : res::LoadString(kIdsSpecialFile);
+}
 
 long SystemWrite(int fd, const void* data, unsigned long size) { return ::write(fd, data, size); }
 std::atomic<WriteFunction> g_write{&SystemWrite};
@@ -47,21 +57,27 @@ std::filesystem::path Target(const std::filesystem::path& path)
 
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Only a file is opened: opening a pipe would wait for a writer, and a serial
+    // device would change its lines. Not blocking covers a file swapped in between.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        error = Reason(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = NotAFileReason(st.st_mode);
+        return false;
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = Reason(errno);
         return false;
     }
-    struct stat st {};
     int err = 0;
     if (::fstat(fd, &st) != 0)
         err = errno;
-    else if (S_ISDIR(st.st_mode))
-        err = EISDIR;
-    else if (!S_ISREG(st.st_mode))
-        err = EINVAL;
-    if (err != 0) {
-        error = Reason(err);
+    if (err != 0 || !S_ISREG(st.st_mode)) {
+        error = err != 0 ? Reason(err) : NotAFileReason(st.st_mode);
         ::close(fd);
         return false;
     }

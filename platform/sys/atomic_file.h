@@ -13,8 +13,8 @@
 
 namespace platform {
 
-// The whole file; false with the system's reason in `error` (a folder counts as an
-// error, not as an empty file).
+// The whole file; false with the system's reason in `error`. A folder, a device, a
+// pipe or a socket is refused without being opened, with a reason saying so.
 bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>& bytes, std::string& error);
 
 // Replaces `path` with `bytes`. On failure the old file is as it was, no temporary

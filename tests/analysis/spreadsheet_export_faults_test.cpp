@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -236,6 +237,36 @@ TEST_F(ExportFaultsTest, AnUnreadableTemplateIsNamed)
     ASSERT_NE(status, 100) << "cannot drop privileges";
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(f.OutFiles().empty());
+}
+
+// Something that is not a file under a template's name in the user's own folder is
+// that folder's template: the user learns that it cannot be read (and why), and no
+// other place's template is taken in its stead.
+TEST_F(ExportFaultsTest, AUsersTemplateThatIsNotAFileIsNamedAsUnreadable)
+{
+    const fs::path copy = f.UserTemplates("en") / "KT712.xlsx";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"a folder", [&] { fs::create_directories(copy); }, "Is a directory"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/null", copy); },
+         "It is not a file but a device, a pipe or a socket."},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); },
+         "It is not a file but a device, a pipe or a socket."},
+        {"a link to nothing", [&] { fs::create_symlink(f.Temp() / "gone.xlsx", copy); }, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(copy.parent_path());
+        c.make();
+        ExportExpectingFault(f.Out() / "project.xlsx",
+                             {"The template workbook \"" + copy.string() + "\" cannot be read, so nothing was exported.\n" +
+                              c.reason});
+        EXPECT_TRUE(f.OutFiles().empty());
+        fs::remove(copy);
+    }
 }
 
 long FailingWrite(int, const void*, unsigned long);

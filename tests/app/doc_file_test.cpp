@@ -395,7 +395,12 @@ Bytes WithLastCount(Bytes b, int which, std::uint8_t value)
 }
 
 const Refusal kRefusals[] = {
-    {"Family5", [](Bytes b) { b[0] = 5; return b; }, "The file names gateway family 5; families are 0 to 4."},
+    // Files that do not begin as a project file does: another kind of file.
+    {"TextFile", [](Bytes) { return Bytes{'h', 'e', 'l', 'l', 'o', '\n'}; },
+     "The file is not a project file of Velmora.\n"
+     "Its first four bytes name gateway family 1819043176; a project file names 0 to 4."},
+    {"Family5", [](Bytes b) { b[0] = 5; return b; },
+     "The file is not a project file of Velmora.\nIts first four bytes name gateway family 5; a project file names 0 to 4."},
     {"Nodes49", [](Bytes b) { return WithLastCount(b, 0, 49); },
      "Subnet 4 of the file has 49 nodes; a subnet holds 0 to 48."},
     {"Commands49", [](Bytes b) { return WithLastCount(b, 1, 49); },
@@ -413,7 +418,10 @@ const Refusal kRefusals[] = {
     {"AnotherClass", [](Bytes b) { return WithTag(b, 0x01, 0x80); },
      "The file holds a FIELDBUS record where the CONFIG record should be (byte 405)."},
     {"UnknownClassName", [](Bytes b) { b[10] = 'X'; return b; },
-     "The file names the unknown class \"XIELDBUS\" (byte 4)."},
+     "The file is not a project file of Velmora.\nThe file names the unknown class \"XIELDBUS\" (byte 4)."},
+    {"NoFieldbusRecord", [](Bytes b) { b[4] = 0; b[5] = 0; return b; },
+     "The file is not a project file of Velmora.\nThe file holds no object where the FIELDBUS record should be (byte 4)."},
+    // A project file damaged after its beginning, or cut short within it.
     {"Schema2", [](Bytes b) { b[6] = 2; return b; },
      "The file holds the class FIELDBUS with schema 2; only schema 1 can be read (byte 4)."},
     {"TextPastTheEnd", [](Bytes b) { b.resize(21); return b; },
@@ -429,6 +437,8 @@ const Refusal kRefusals[] = {
      "A text of the file cannot be read in the code page CP1252 (byte 18)."},
     {"EndsEarly", [](Bytes b) { b.pop_back(); b.pop_back(); b.pop_back(); return b; },
      "The file ends before the project is complete (byte 1260)."},
+    {"EndsInTheFirstRecordsClass", [](Bytes b) { b.resize(12); return b; },
+     "The file ends before the project is complete (byte 12)."},
 };
 
 class RefusedOpen : public DocTest, public ::testing::WithParamInterface<Refusal> {};
@@ -581,7 +591,7 @@ TEST_F(DocInProgram, SaveRefusedOpenAndClosing)
     const std::vector<std::string> tree = TreeTexts();
     WriteFile(File("bad.chg"), kRefusals[0].spoil(NewProjectFile()));
     m_host.ExpectOpenFile().Answer(File("bad.chg"));
-    m_host.ExpectMessageBoxContaining("The file names gateway family 5");
+    m_host.ExpectMessageBoxContaining("The file is not a project file of Velmora.");
     ASSERT_TRUE(m_window->ChooseMenuCommand(ui::ID_FILE_OPEN));
     EXPECT_EQ(m_window->Caption(), "plant.chg - Velmora");
     EXPECT_EQ(g_nFieldbusType, 2);

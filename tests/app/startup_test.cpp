@@ -206,7 +206,8 @@ TEST_F(Startup, RefusedProjectFileEndsStartWithMessageAndExitCodeOne)
     std::ofstream(path) << "not a project";
     app->SetCommandLine({"--", path});
     ChooseModel(0);
-    host.ExpectMessageBoxContaining(path);
+    host.ExpectMessageBox("Cannot open \"" + path + "\".\nThe file is not a project file of Velmora.\n"
+                          "Its first four bytes name gateway family 544501614; a project file names 0 to 4.");
     EXPECT_FALSE(app->InitInstance());
     EXPECT_EQ(app->GetExitCode(), 1);
     EXPECT_EQ(app->GetMainWnd(), nullptr);

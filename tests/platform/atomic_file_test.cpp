@@ -148,6 +148,13 @@ TEST_F(AtomicFileTest, FailuresGiveTheSystemsReason)
     EXPECT_EQ(error, "No such file or directory");
     EXPECT_FALSE(platform::ReadWholeFile(m_dir, bytes, error));
     EXPECT_EQ(error, "Is a directory");
+    // A device or a pipe is refused without being opened: a pipe's open would wait
+    // for a writer that never comes.
+    ASSERT_EQ(::mkfifo(File("pipe").c_str(), 0600), 0);
+    for (const fs::path& special : {fs::path("/dev/null"), File("pipe")}) {
+        EXPECT_FALSE(platform::ReadWholeFile(special, bytes, error)) << special;
+        EXPECT_EQ(error, "It is not a file but a device, a pipe or a socket.") << special;
+    }
 
     Write(File("empty"), {});
     bytes = {9};

@@ -277,6 +277,7 @@ struct BadFileCase {
     const char* name;
     Bytes bytes;
     ChgFault fault;
+    bool notProjectFile = false;  // the file does not begin as a project file does
 };
 
 class RefusedFile : public ::testing::TestWithParam<BadFileCase> {};
@@ -286,6 +287,7 @@ TEST_P(RefusedFile, NamesTheFault)
     const Read r = ReadBytes(GetParam().bytes);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error.fault, GetParam().fault) << ChgErrorMessage(r.error);
+    EXPECT_EQ(r.error.notProjectFile, GetParam().notProjectFile) << ChgErrorMessage(r.error);
     EXPECT_FALSE(ChgErrorMessage(r.error).empty());
 }
 
@@ -294,9 +296,14 @@ Bytes Valid() { return RawFile(2, {RawConfig{}, RawConfig{}, RawConfig{}, RawCon
 INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedFile,
     ::testing::Values(
-        BadFileCase{"Family5", RawFile(5, {RawConfig{}, RawConfig{}, RawConfig{}, RawConfig{}}), ChgFault::BadFamily},
+        BadFileCase{"Family5", RawFile(5, {RawConfig{}, RawConfig{}, RawConfig{}, RawConfig{}}), ChgFault::BadFamily,
+                    true},
         BadFileCase{"FamilyMinus1", RawFile(0xFFFFFFFF, {RawConfig{}, RawConfig{}, RawConfig{}, RawConfig{}}),
-                    ChgFault::BadFamily},
+                    ChgFault::BadFamily, true},
+        BadFileCase{"ZipArchive", Bytes{'P', 'K', 3, 4, 20, 0, 0, 0, 8, 0}, ChgFault::BadFamily, true},
+        BadFileCase{"FamilyThenNoRecord", Bytes{1, 0, 0, 0, 'x', 'y', 'z'}, ChgFault::ObjectReference, true},
+        BadFileCase{"AnotherFirstClass", Bytes{1, 0, 0, 0, 0xFF, 0xFF, 1, 0, 6, 0, 'C', 'O', 'N', 'F', 'I', 'G', 0, 0},
+                    ChgFault::WrongClass, true},
         BadFileCase{"Nodes49", RawFile(2, {RawConfig{}, RawConfig{.nodes = 49}, RawConfig{}, RawConfig{}}),
                     ChgFault::BadNodeCount},
         BadFileCase{"NodesNegative",
@@ -328,6 +335,8 @@ TEST(ProjectFile, EveryShortenedFileIsRefused)
         ASSERT_FALSE(r.ok) << "accepted " << size << " of " << full.size() << " bytes";
         ASSERT_TRUE(r.error.fault == ChgFault::EndsEarly || r.error.fault == ChgFault::TextPastEnd)
             << size << ": " << ChgErrorMessage(r.error);
+        // A project cut short is a damaged project, not another kind of file.
+        ASSERT_FALSE(r.error.notProjectFile) << size;
     }
 }
 

@@ -66,10 +66,18 @@ TEST(TemplatePath, TheFirstPlaceThatHoldsTheTemplateWins)
     const fs::path users = data / "velmora" / "workbooks" / "zh" / (name + ".xlsx");
     Touch(users);
     EXPECT_EQ(FindTemplate(name, Language::Chinese, exe), users);
-    // A folder of the template's name is no template.
-    fs::create_directories(data / "velmora" / "workbooks" / "en" / "PZ.xlsx");
+    // Whatever stands under the template's name in a place is what that place holds
+    // (the export says that it cannot be read): a folder, a device, a link to nothing.
     Touch(exe / "workbooks" / "en" / "PZ.xlsx");
-    EXPECT_EQ(FindTemplate("PZ", Language::English, exe), exe / "workbooks" / "en" / "PZ.xlsx");
+    const fs::path usersPz = data / "velmora" / "workbooks" / "en" / "PZ.xlsx";
+    fs::create_directories(usersPz);
+    EXPECT_EQ(FindTemplate("PZ", Language::English, exe), usersPz);
+    fs::remove(usersPz);
+    fs::create_symlink("/dev/null", usersPz);
+    EXPECT_EQ(FindTemplate("PZ", Language::English, exe), usersPz);
+    fs::remove(usersPz);
+    fs::create_symlink(folder / "nothing.xlsx", usersPz);
+    EXPECT_EQ(FindTemplate("PZ", Language::English, exe), usersPz);
 }
 
 TEST(TemplatePath, AnUnsetOrRelativeDataHomeMeansTheHomeFolders)
