@@ -20,7 +20,7 @@ std::string HelpFilePath(const std::string& folder)
 {
     if (!folder.empty() && folder.back() == '/')
         return folder + res::LoadString(IDS_HELP_FILE);
-    // String 489 puts the name behind the separator of the other platform's paths.
+    // String 489 puts a backslash in front of the name; a path here takes a slash.
     std::string name = res::LoadString(IDS_HELP_FILE_SEPARATED);
     if (!name.empty() && name.front() == '\\')
         name.front() = '/';

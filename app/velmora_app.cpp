@@ -51,9 +51,7 @@ bool CVelmoraApp::InitInstance()
 {
     m_exitCode = 0;
     ui::SetApplicationTarget(this);
-    // No control hosting and no COM to prepare here: the grids are our own models.
-
-    // The profile: the settings file stands in for the registry key.
+    // The language and the recent-file list come from the settings file.
     ChooseLanguage();
     m_appName = res::LoadString(ui::AFX_IDS_APP_TITLE);
     LoadStdProfileSettings(kRecentFiles);

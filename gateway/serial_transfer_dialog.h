@@ -1,4 +1,4 @@
-// The common part of the serial download and upload dialogs: the COM port they own
+// The common part of the serial download and upload dialogs: the serial port they own
 // from their initialisation to their end, the exchanges of the serial configuration
 // protocol on it, the live project and main window they work on, and the progress
 // display (two status lines, three fieldbus rows, four subnet rows, each row with an
@@ -44,7 +44,7 @@ public:
     // active view when it holds the live project.
     LiveProject* ProjectView() const;
 
-    platform::SerialPort m_hComm;   // the open COM port; closed when none is
+    platform::SerialPort m_hComm;   // the open serial port; closed when none is
     platform::LineSettings m_dcb;   // its line settings
 
 protected:

@@ -44,7 +44,7 @@ QRect DialogUnits::Rect(int x, int y, int cx, int cy) const
 QSize DialogUnits::Size(int cx, int cy) const { return QSize(X(cx), Y(cy)); }
 
 namespace {
-// The Windows faces that stand for the desktop's own dialog font.
+// The templates' face names that stand for the desktop's own dialog font.
 bool IsDesktopDialogFace(const QString& face)
 {
     return face.compare(QStringLiteral("MS Shell Dlg"), Qt::CaseInsensitive) == 0 ||

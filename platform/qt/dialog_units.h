@@ -34,8 +34,8 @@ private:
 // The font of a dialog from its template's face name, point size and language. A
 // face the machine does not have is replaced: in a Chinese template by the desktop's
 // Chinese sans-serif font, so that the dialog units come from the font that draws
-// the text; otherwise "MS Shell Dlg", "MS Sans Serif" and "System" (the Windows
-// dialog faces) by the application's font, and any other face by what the font
+// the text; otherwise "MS Shell Dlg", "MS Sans Serif" and "System" (the templates'
+// names for the dialog font) by the application's font, and any other face by what the font
 // configuration offers for it ("Times New Roman": a serif face). A size of 0 or
 // less takes the application's font.
 QFont DialogFont(const char* faceName, int pointSize, res::Language language = res::Language::English);

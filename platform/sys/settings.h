@@ -1,5 +1,5 @@
-// The program's settings file: our stand-in for the registry and the framework
-// profile. One INI file, $XDG_CONFIG_HOME/velmora/velmora.ini (~/.config when
+// The program's settings file: the language, the recent-file list, the extra serial
+// ports to list, the Ethernet and monitor settings. One INI file, $XDG_CONFIG_HOME/velmora/velmora.ini (~/.config when
 // XDG_CONFIG_HOME is not set). Sections keep the order of their keys.
 #pragma once
 
