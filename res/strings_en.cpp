@@ -310,6 +310,7 @@ extern const StringEntry kStringsEnglish[] = {
     {905, "%1: no X11 display found for the Qt platform xcb. Set DISPLAY to the display the program should open its windows on (such as :0)."},
     {906, "%1: no window can be opened, as the lines above say. Set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a display that is running."},
     {907, "It is not a file but a device, a pipe or a socket."},
+    {908, "It is a folder, not a file."},
     {910, "The file ends before the project is complete (byte %1)."},
     {911, "A text of the file is longer than 2147483647 characters (byte %1)."},
     {912, "A text of the file runs past the end of the file (byte %1)."},

@@ -15,12 +15,10 @@ namespace {
 std::string Reason(int err) { return std::strerror(err); }
 
 constexpr unsigned kIdsSpecialFile = 907;  // a device, a pipe or a socket
+constexpr unsigned kIdsFolder = 908;
 
-// Why something that is not a file cannot be read as one.
-std::string NotAFileReason(mode_t mode)
-{
-    return S_ISDIR(mode) ? Reason(EISDIR) : res::LoadString(kIdsSpecialFile);
-}
+// Why something that is not a file cannot be read as one, in the running language.
+std::string NotAFileReason(mode_t mode) { return res::LoadString(S_ISDIR(mode) ? kIdsFolder : kIdsSpecialFile); }
 
 long SystemWrite(int fd, const void* data, unsigned long size) { return ::write(fd, data, size); }
 std::atomic<WriteFunction> g_write{&SystemWrite};

@@ -250,7 +250,7 @@ TEST_F(ExportFaultsTest, AUsersTemplateThatIsNotAFileIsNamedAsUnreadable)
         std::function<void()> make;
         const char* reason;
     } cases[] = {
-        {"a folder", [&] { fs::create_directories(copy); }, "Is a directory"},
+        {"a folder", [&] { fs::create_directories(copy); }, "It is a folder, not a file."},
         {"a link to a device", [&] { fs::create_symlink("/dev/null", copy); },
          "It is not a file but a device, a pipe or a socket."},
         {"a pipe", [&] { ASSERT_EQ(::mkfifo(copy.c_str(), 0600), 0); },

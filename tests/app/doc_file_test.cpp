@@ -360,7 +360,7 @@ TEST_F(DocTest, FileOpenAsksForAFileAndAFileThatCannotBeReadIsReported)
 
     m_host.ExpectMessageBox("Cannot open \"" + File("missing.chg").string() + "\".\nNo such file or directory");
     EXPECT_FALSE(m_doc.OpenDocumentFile(File("missing.chg").string()));
-    m_host.ExpectMessageBox("Cannot open \"" + m_dir.string() + "\".\nIs a directory");
+    m_host.ExpectMessageBox("Cannot open \"" + m_dir.string() + "\".\nIt is a folder, not a file.");
     EXPECT_FALSE(m_doc.OpenDocumentFile(m_dir.string()));
 }
 

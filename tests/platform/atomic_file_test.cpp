@@ -147,7 +147,7 @@ TEST_F(AtomicFileTest, FailuresGiveTheSystemsReason)
     EXPECT_FALSE(platform::ReadWholeFile(File("missing.bin"), bytes, error));
     EXPECT_EQ(error, "No such file or directory");
     EXPECT_FALSE(platform::ReadWholeFile(m_dir, bytes, error));
-    EXPECT_EQ(error, "Is a directory");
+    EXPECT_EQ(error, "It is a folder, not a file.");
     // A device or a pipe is refused without being opened: a pipe's open would wait
     // for a writer that never comes.
     ASSERT_EQ(::mkfifo(File("pipe").c_str(), 0600), 0);

@@ -164,8 +164,13 @@ TEST(WorkbookOpen, MissingAndUnreadableTemplates)
     EXPECT_EQ(book.OpenFile("").kind, ErrorKind::TemplateMissing);
     const Error folderAsFile = book.OpenFile(folder.Path());
     EXPECT_EQ(folderAsFile.kind, ErrorKind::TemplateUnreadable);
-    EXPECT_EQ(folderAsFile.reason, std::strerror(EISDIR));
+    EXPECT_EQ(folderAsFile.reason, "It is a folder, not a file.");
     EXPECT_FALSE(book.IsOpen());
+    // A link to nothing stands where the template should: it cannot be read.
+    std::filesystem::create_symlink(folder / "none.xlsx", folder / "link.xlsx");
+    const Error dangling = book.OpenFile(folder / "link.xlsx");
+    EXPECT_EQ(dangling.kind, ErrorKind::TemplateUnreadable);
+    EXPECT_EQ(dangling.reason, std::strerror(ENOENT));
 }
 
 TEST(WorkbookFind, SheetsAreFoundByTheirExactNameOnly)
