@@ -7,7 +7,6 @@
 #include "gateway/logic/ethernet_packet.h"
 #include "platform/ui/message_box.h"
 #include "project/live_project.h"
-#include "res/string_table.h"
 
 namespace {
 
@@ -21,13 +20,16 @@ constexpr unsigned kStrRestartQuestion = 374;
 
 }  // namespace
 
-CEthernetDownload::CEthernetDownload(platform::ui::Window* parent) : CEthernetTransfer(kDialogId, parent) {}
+CEthernetDownload::CEthernetDownload(platform::ui::Window* parent)
+    : CEthernetTransfer(kDialogId, parent, kIdStatus, kStrDownloadCompleted)
+{
+}
 
 CEthernetDownload::~CEthernetDownload() = default;
 
 bool CEthernetDownload::OnInitDialog()
 {
-    Dialog::OnInitDialog();
+    CEthernetTransfer::OnInitDialog();
     m_bDownloaded = false;
     return true;
 }
@@ -80,7 +82,7 @@ void CEthernetDownload::OnOK()
         CloseSocket();
         return;
     }
-    SetItemText(kIdStatus, res::LoadString(kStrDownloadCompleted));
+    ShowCompleted();
     m_bDownloaded = true;
 }
 

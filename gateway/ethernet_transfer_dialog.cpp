@@ -6,16 +6,30 @@
 #include "gateway/ethernet_target.h"
 #include "platform/ui/frame_window.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/static_text.h"
 #include "project/live_project.h"
+#include "res/string_table.h"
 
 namespace {
 constexpr unsigned kStrConnectFailed = 370;
 }  // namespace
 
-CEthernetTransfer::CEthernetTransfer(unsigned templateId, platform::ui::Window* parent)
-    : Dialog(templateId, parent), m_settings(EthernetSettings::Load())
+CEthernetTransfer::CEthernetTransfer(unsigned templateId, platform::ui::Window* parent, int statusId,
+                                     unsigned completedString)
+    : Dialog(templateId, parent), m_settings(EthernetSettings::Load()), m_statusId(statusId),
+      m_completedString(completedString)
 {
 }
+
+bool CEthernetTransfer::OnInitDialog()
+{
+    Dialog::OnInitDialog();
+    if (auto* status = Find<platform::ui::StaticText>(m_statusId))
+        status->SetTextsToFit({res::LoadString(m_completedString)});
+    return true;
+}
+
+void CEthernetTransfer::ShowCompleted() { SetItemText(m_statusId, res::LoadString(m_completedString)); }
 
 CEthernetTransfer::~CEthernetTransfer()
 {

@@ -1,6 +1,7 @@
 // The common part of the Ethernet download and upload dialogs: one TCP connection per
 // button press to the configuration port of g_strTargetIP, made by the connect
-// thread while the dialog waits a bounded time for it.
+// thread while the dialog waits a bounded time for it, and the status line that says
+// when a transfer has completed.
 //
 // The connect thread is the program's only worker thread. It connects m_socket to a
 // copy of m_remote and stores the outcome in m_connectResult; the dialog writes those
@@ -38,7 +39,13 @@ public:
     bool IsConnected() const { return m_socket.IsOpen(); }
 
 protected:
-    CEthernetTransfer(unsigned templateId, platform::ui::Window* parent);
+    // `statusId` is the status line, `completedString` the number of its text once a
+    // transfer has completed.
+    CEthernetTransfer(unsigned templateId, platform::ui::Window* parent, int statusId, unsigned completedString);
+
+    // The status line keeps room for its text of a completed transfer.
+    bool OnInitDialog() override;
+    void ShowCompleted();
 
     // Steps 1 to 5 of every attempt: a new socket with the send and receive time-outs,
     // the target's address, the connect thread and the bounded wait. False when there
@@ -58,6 +65,8 @@ protected:
 private:
     void EndConnectThread();
 
+    int m_statusId;
+    unsigned m_completedString;
     LiveProject* m_pView = nullptr;
     platform::net::CancelSignal m_cancel;
     std::promise<void> m_connectDone;

@@ -6,7 +6,6 @@
 #include "gateway/logic/ethernet_packet.h"
 #include "platform/ui/message_box.h"
 #include "project/live_project.h"
-#include "res/string_table.h"
 
 namespace {
 
@@ -19,7 +18,8 @@ constexpr unsigned kStrUploadCompleted = 377;
 
 }  // namespace
 
-CEthernetUpload::CEthernetUpload(platform::ui::Window* parent) : CEthernetTransfer(kDialogId, parent)
+CEthernetUpload::CEthernetUpload(platform::ui::Window* parent)
+    : CEthernetTransfer(kDialogId, parent, kIdStatus, kStrUploadCompleted)
 {
     MapNotify(kIdUpload, platform::ui::BN_CLICKED, &CEthernetUpload::OnUpload);
 }
@@ -64,6 +64,6 @@ void CEthernetUpload::ReadConfiguration()
         return;
     }
     CloseSocket();
-    SetItemText(kIdStatus, res::LoadString(kStrUploadCompleted));
+    ShowCompleted();
     view->FillTree();
 }

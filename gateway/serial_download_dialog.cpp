@@ -25,7 +25,6 @@ using res::LoadString;
 constexpr unsigned kStrNodeAddressInvalid = 205;
 constexpr unsigned kStrConflict = 206;
 constexpr unsigned kStrDownloading = 207;
-constexpr unsigned kStrPleaseWait = 208;
 constexpr unsigned kStrTypeTimeout = 209;
 constexpr unsigned kStrTypeMismatch = 210;
 constexpr unsigned kStrDownloadError = 211;
@@ -36,7 +35,6 @@ constexpr unsigned kStrEraseFailed = 219;  // subnet 1; the frame message follow
 constexpr unsigned kStrDownloadFinished = 227;
 constexpr unsigned kStrSubnet = 238;
 constexpr unsigned kStrRowSubnet = 330;
-constexpr unsigned kStrRowModbus = 331;
 constexpr unsigned kStrParamsFailed = 333;
 constexpr unsigned kStrClearSubnet = 334;
 constexpr unsigned kStrClearFailed = 335;
@@ -59,7 +57,8 @@ bool ProjectComplete(const LiveProject& project)
 
 }  // namespace
 
-CDownload::CDownload(platform::ui::Window* parent) : CSerialTransfer(IDD, parent)
+CDownload::CDownload(platform::ui::Window* parent)
+    : CSerialTransfer(IDD, parent, {kStrDownloading, kStrDownloadFinished, kStrRowSubnet})
 {
     MapNotify(IDC_DOWNLOAD, platform::ui::BN_CLICKED, &CDownload::OnDownload);
     ShowSerialConfigOnce(parent);
@@ -228,7 +227,7 @@ void CDownload::OnDownload()
     if (g_bConflict && AfxMessageBox(kStrConflict, platform::ui::MB_YESNO) != platform::ui::IDYES)
         return;
 
-    SetStatus(LoadString(kStrDownloading), LoadString(kStrPleaseWait));
+    ShowWorking();
     ShowSubnetIcons(n, false);
     ShowFieldbusIcons(false);
     Repaint();
@@ -243,8 +242,7 @@ void CDownload::OnDownload()
         return;
     }
 
-    for (int s = 0; s < n; ++s)
-        SetSubnetRow(s, LoadString(kStrRowSubnet) + std::to_string(s + 1) + LoadString(kStrRowModbus));
+    FillSubnetRows(n);
     ShowSubnetIcons(n, true);
     ShowFieldbusIcons(false);
     Repaint();
@@ -255,6 +253,6 @@ void CDownload::OnDownload()
     }
     if (!DownloadUserFrames(*view))
         return;
-    SetStatus({}, LoadString(kStrDownloadFinished));
+    ShowFinished();
     Repaint();
 }

@@ -5,21 +5,35 @@
 #include "platform/ui/frame_window.h"
 #include "platform/ui/host.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/static_text.h"
 #include "project/live_project.h"
 #include "project/runtime_state.h"
+#include "res/string_table.h"
 
 namespace {
 
 constexpr int kFieldbusRows = 3;
+constexpr unsigned kStrPleaseWait = 208;
+constexpr unsigned kStrRowModbus = 331;
 
-// The display is laid out in client pixels; the dialog's controls sit in dialog
-// units of its 8-point font, 6 by 13 pixels per 4 by 8 units.
-int UnitsX(int pixels) { return (pixels * 4 + 3) / 6; }
-int UnitsY(int pixels) { return (pixels * 8 + 6) / 13; }
+// The display inside the group box, in dialog units: the status lines at the top,
+// then one row per subnet (the fieldbus rows in the places of the first three), each
+// a line of text with the cell of its tick in front.
+constexpr int kInset = 9;        // from the group box's edges
+constexpr int kLineHeight = 8;   // one line of text
+constexpr int kStatusPitch = 11;
+constexpr int kFirstRow = 38;    // from the group box's top
+constexpr int kRowPitch = 15;
+constexpr int kIconWidth = 14;
+constexpr int kIconHeight = 12;
+constexpr int kTextLeft = kInset + kIconWidth + 4;
 
 }  // namespace
 
-CSerialTransfer::CSerialTransfer(unsigned templateId, platform::ui::Window* parent) : Dialog(templateId, parent) {}
+CSerialTransfer::CSerialTransfer(unsigned templateId, platform::ui::Window* parent, const ProgressTexts& texts)
+    : Dialog(templateId, parent), m_texts(texts)
+{
+}
 
 CSerialTransfer::~CSerialTransfer() { ClosePort(); }
 
@@ -70,35 +84,60 @@ ExchangeResult CSerialTransfer::Exchange(ExchangeStep step, std::span<const uint
 
 int CSerialTransfer::SubnetCount() { return g_nDeviceModel == 1 ? kSubnetCount : 2; }
 
-void CSerialTransfer::AddDisplayControl(res::ControlKind kind, int id, int left, int top, int right, int bottom)
+void CSerialTransfer::AddDisplayControl(res::ControlKind kind, int id, int x, int y, int cx, int cy,
+                                        std::vector<std::string> textsToFit)
 {
     if (FindControl(id))
         return;
     res::ControlTemplate tmpl;
     tmpl.kind = kind;
     tmpl.id = id;
-    tmpl.x = UnitsX(left);
-    tmpl.y = UnitsY(top);
-    tmpl.cx = UnitsX(right) - tmpl.x;
-    tmpl.cy = UnitsY(bottom) - tmpl.y;
-    if (std::unique_ptr<platform::ui::Control> control = CreateControl(tmpl))
-        AddControl(std::move(control));
+    tmpl.x = x;
+    tmpl.y = y;
+    tmpl.cx = cx;
+    tmpl.cy = cy;
+    std::unique_ptr<platform::ui::Control> control = CreateControl(tmpl);
+    if (!control)
+        return;
+    if (auto* label = dynamic_cast<platform::ui::StaticText*>(control.get()))
+        label->SetTextsToFit(std::move(textsToFit));
+    AddControl(std::move(control));
+}
+
+std::string CSerialTransfer::SubnetRowText(int subnet) const
+{
+    return res::LoadString(m_texts.subnetRow) + std::to_string(subnet + 1) + res::LoadString(kStrRowModbus);
 }
 
 void CSerialTransfer::CreateProgressDisplay(bool subnetRows)
 {
     using res::ControlKind;
-    AddDisplayControl(ControlKind::Static, kIdStatusLine1, 155, 25, 300, 45);
-    AddDisplayControl(ControlKind::Static, kIdStatusLine2, 185, 45, 300, 65);
+    platform::ui::Rect box{7, 7, 213, 104};  // where both templates have their group box
+    for (const auto& control : Controls())
+        if (control->Kind() == ControlKind::GroupBox) {
+            box = control->Position();
+            break;
+        }
+    const int textX = box.x + kTextLeft;
+    const int textWidth = box.cx - kTextLeft - kInset;
+    const int statusY = box.y + kInset + 1;
+    AddDisplayControl(ControlKind::Static, kIdStatusLine1, textX, statusY, textWidth, kLineHeight,
+                      {res::LoadString(m_texts.working)});
+    AddDisplayControl(ControlKind::Static, kIdStatusLine2, textX, statusY + kStatusPitch, textWidth, kLineHeight,
+                      {res::LoadString(kStrPleaseWait), res::LoadString(m_texts.finished)});
+    auto rowY = [&box](int row) { return box.y + kFirstRow + kRowPitch * row; };
+    const int textDown = (kIconHeight - kLineHeight) / 2;  // a row's text is centred on its icon
     for (int r = 0; r < kFieldbusRows; ++r)
-        AddDisplayControl(ControlKind::Static, kIdFieldbusRow + r, 140, 85 + 30 * r, 350, 114 + 30 * r);
+        AddDisplayControl(ControlKind::Static, kIdFieldbusRow + r, textX, rowY(r) + textDown, textWidth, kLineHeight);
     if (subnetRows)
         for (int s = 0; s < kSubnetCount; ++s)
-            AddDisplayControl(ControlKind::Static, kIdSubnetRow + s, 140, 75 + 30 * s, 400, 105 + 30 * s);
+            AddDisplayControl(ControlKind::Static, kIdSubnetRow + s, textX, rowY(s) + textDown, textWidth, kLineHeight,
+                              s < SubnetCount() ? std::vector<std::string>{SubnetRowText(s)}
+                                                : std::vector<std::string>{});
     for (int r = 0; r < kFieldbusRows; ++r)
-        AddDisplayControl(ControlKind::Picture, kIdFieldbusIcon + r, 90, 75 + 30 * r, 115, 105 + 30 * r);
+        AddDisplayControl(ControlKind::Picture, kIdFieldbusIcon + r, box.x + kInset, rowY(r), kIconWidth, kIconHeight);
     for (int s = 0; s < kSubnetCount; ++s)
-        AddDisplayControl(ControlKind::Picture, kIdSubnetIcon + s, 90, 65 + 30 * s, 115, 95 + 30 * s);
+        AddDisplayControl(ControlKind::Picture, kIdSubnetIcon + s, box.x + kInset, rowY(s), kIconWidth, kIconHeight);
 }
 
 void CSerialTransfer::SetStatus(const std::string& line1, const std::string& line2)
@@ -107,10 +146,15 @@ void CSerialTransfer::SetStatus(const std::string& line1, const std::string& lin
     SetItemText(kIdStatusLine2, line2);
 }
 
-void CSerialTransfer::SetSubnetRow(int subnet, const std::string& text)
+void CSerialTransfer::ShowWorking() { SetStatus(res::LoadString(m_texts.working), res::LoadString(kStrPleaseWait)); }
+
+void CSerialTransfer::ShowFinished() { SetStatus({}, res::LoadString(m_texts.finished)); }
+
+void CSerialTransfer::FillSubnetRows(int count)
 {
-    if (platform::ui::Control* row = FindControl(kIdSubnetRow + subnet))
-        row->SetText(text);
+    for (int s = 0; s < count; ++s)
+        if (platform::ui::Control* row = FindControl(kIdSubnetRow + s))
+            row->SetText(SubnetRowText(s));
 }
 
 void CSerialTransfer::ShowControl(int id, bool show)

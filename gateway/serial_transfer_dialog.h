@@ -2,13 +2,14 @@
 // from their initialisation to their end, the exchanges of the serial configuration
 // protocol on it, the live project and main window they work on, and the progress
 // display (two status lines, three fieldbus rows, four subnet rows, each row with an
-// icon cell for its tick) that both show at the same places.
+// icon cell for its tick) that both lay out alike inside their group box.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "gateway/logic/serial_exchange.h"
 #include "gateway/serial_port_link.h"
@@ -48,7 +49,16 @@ public:
     platform::LineSettings m_dcb;   // its line settings
 
 protected:
-    CSerialTransfer(unsigned templateId, platform::ui::Window* parent);
+    // The display's texts, by string number: status line 1 while a transfer runs,
+    // status line 2 once it has finished, and the start of a subnet row, which the
+    // subnet's number and " Modbus configuration and the command list" follow.
+    struct ProgressTexts {
+        unsigned working;
+        unsigned finished;
+        unsigned subnetRow;
+    };
+
+    CSerialTransfer(unsigned templateId, platform::ui::Window* parent, const ProgressTexts& texts);
 
     // Exit, Escape and the close box: the port is closed, then the dialog ends.
     void OnCancel() override;
@@ -68,10 +78,16 @@ protected:
 
     // --- The progress display ---
     // Makes the status lines, the fieldbus rows and all icon cells, and the subnet
-    // rows when `subnetRows` is set: empty and visible.
+    // rows when `subnetRows` is set: empty and visible, one line each, inside the
+    // template's group box. The window keeps room for the texts they are given later.
     void CreateProgressDisplay(bool subnetRows);
     void SetStatus(const std::string& line1, const std::string& line2);
-    void SetSubnetRow(int subnet, const std::string& text);
+    // "Downloading " (or "Uploading ") over "Please wait...".
+    void ShowWorking();
+    // Line 1 emptied, "Download finished!" (or "Upload finished!") below.
+    void ShowFinished();
+    // The texts of subnet rows 0..count-1.
+    void FillSubnetRows(int count);
     void ShowSubnetRows(int count, bool show);
     // Icon cells: shown or hidden; a hidden cell loses its tick, so that a new press
     // starts with no subnet marked done.
@@ -82,8 +98,12 @@ protected:
     void Repaint();
 
 private:
-    void AddDisplayControl(res::ControlKind kind, int id, int left, int top, int right, int bottom);
+    std::string SubnetRowText(int subnet) const;
+    void AddDisplayControl(res::ControlKind kind, int id, int x, int y, int cx, int cy,
+                           std::vector<std::string> textsToFit = {});
     void ShowControl(int id, bool show);
+
+    ProgressTexts m_texts;
 
     platform::ui::FrameWindow* m_mainWindow = nullptr;
     LiveProject* m_pView = nullptr;

@@ -18,8 +18,6 @@ namespace {
 using platform::ui::AfxMessageBox;
 using res::LoadString;
 
-constexpr unsigned kStrPleaseWait = 208;
-constexpr unsigned kStrRowModbus = 331;
 constexpr unsigned kStrUploading = 338;
 constexpr unsigned kStrTypeTimeout = 339;
 constexpr unsigned kStrUploadError = 340;
@@ -47,7 +45,8 @@ bool SendsUserFrames(uint8_t protocolCode) { return protocolCode == 3 || protoco
 
 }  // namespace
 
-CDUpload::CDUpload(platform::ui::Window* parent) : CSerialTransfer(IDD, parent)
+CDUpload::CDUpload(platform::ui::Window* parent)
+    : CSerialTransfer(IDD, parent, {kStrUploading, kStrUploadFinished, kStrRowSubnet})
 {
     MapNotify(IDC_UPLOAD, platform::ui::BN_CLICKED, &CDUpload::OnUpload);
     ShowSerialConfigOnce(parent);
@@ -195,7 +194,7 @@ void CDUpload::ReplaceProject(LiveProject& view)
     ApplySerialUpload(view, view.m_config);
     ApplyUploadedFrames(m_frames, g_nDeviceModel, view.m_config);
     view.FillTree();
-    SetStatus({}, LoadString(kStrUploadFinished));
+    ShowFinished();
     Repaint();
 }
 
@@ -208,15 +207,14 @@ void CDUpload::OnUpload()
     m_frames.Clear();
     ClearUploadTables();
 
-    SetStatus(LoadString(kStrUploading), LoadString(kStrPleaseWait));
+    ShowWorking();
     ShowSubnetIcons(n, false);
     Repaint();
 
     if (!ReadGatewayType())
         return;
 
-    for (int s = 0; s < n; ++s)
-        SetSubnetRow(s, LoadString(kStrRowSubnet) + std::to_string(s + 1) + LoadString(kStrRowModbus));
+    FillSubnetRows(n);
     ShowSubnetRows(n, true);
     ShowSubnetIcons(n, true);
     ShowFieldbusIcons(false);

@@ -100,7 +100,16 @@ int LabelWidget::WidthLack() const
 {
     if (m_link)
         return 0;  // a link fits itself to its text
-    const QString text = WithoutMnemonic(ToQt(m_text.Text()));
+    // Room for the text it has and for those it is given later.
+    int lack = LineLack(m_text.Text());
+    for (const std::string& later : m_text.TextsToFit())
+        lack = std::max(lack, LineLack(later));
+    return lack;
+}
+
+int LabelWidget::LineLack(const std::string& modelText) const
+{
+    const QString text = WithoutMnemonic(ToQt(modelText));
     if (text.isEmpty() || text.contains(QLatin1Char('\n')))
         return 0;
     const QFontMetrics metrics = m_label->fontMetrics();

@@ -14,7 +14,8 @@ namespace velmora::qt {
 class LabelWidget : public ControlWidget {
 public:
     LabelWidget(platform::ui::StaticText& text, QWidget* parent, const DialogUnits& units);
-    // A one-line label whose text neither fits its line nor wraps into its height.
+    // A one-line label whose text, or a text it is to be given later, neither fits its
+    // line nor wraps into its height.
     int WidthLack() const override;
 
 protected:
@@ -24,6 +25,7 @@ protected:
 private:
     class Label;
     void ApplyLinkStyle();
+    int LineLack(const std::string& text) const;
 
     platform::ui::StaticText& m_text;
     platform::ui::LinkAppearance* m_link;

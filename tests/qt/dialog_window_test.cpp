@@ -235,6 +235,26 @@ TEST_F(DialogWindowTest, ModelChangesShowInTheWidgets)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Serial Settings"));
 }
 
+// A label keeps room for the texts it is given once its window is open: it widens,
+// the controls beside it move over, and its group box and the window widen with it.
+TEST_F(DialogWindowTest, ALabelKeepsRoomForTheTextsItIsGivenLater)
+{
+    const std::string later = "Reading the configuration of the second subnet";
+    TestDialog dialog;
+    dialog.CreateControls();
+    dialog.GetStatic(kName).SetText("");
+    dialog.GetStatic(kName).SetTextsToFit({"Idle", later});
+    DialogWindow window(dialog, nullptr);
+    window.show();
+    dialog.GetStatic(kName).SetText(later);
+
+    QWidget* label = window.Surface().WidgetOf(kName);
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QString::fromStdString(later)));
+    EXPECT_GT(window.Surface().WidgetOf(kEdit)->x(), label->geometry().right());
+    EXPECT_TRUE(window.findChild<QGroupBox*>()->geometry().contains(window.Surface().WidgetOf(kCheck)->geometry()));
+    EXPECT_GT(window.width(), window.Surface().Units().X(187));
+}
+
 TEST_F(DialogWindowTest, AClickRunsTheOldControlsKillFocusBeforeTheClickHandler)
 {
     TestDialog dialog;

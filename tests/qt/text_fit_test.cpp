@@ -5,7 +5,8 @@
 // with all its entries in view. The program runs
 // as a person starts it (Select Device, then the main window), every dialog is opened
 // in turn, and the main view shows the page of every kind of tree item of every
-// gateway family.
+// gateway family. No control leaves its group box or lies over a button. The transfer
+// dialogs are checked again with what their transfers write into them.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -31,6 +33,7 @@
 #include <QTreeView>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +49,11 @@
 #include "gateway/device_search_dialog.h"
 #include "gateway/ethernet_connection_dialog.h"
 #include "gateway/ethernet_download_dialog.h"
+#include "gateway/ethernet_target.h"
 #include "gateway/ethernet_upload_dialog.h"
+#include "gateway/logic/ethernet_image.h"
+#include "gateway/logic/ethernet_packet.h"
+#include "gateway/logic/serial_frame.h"
 #include "gateway/serial_connection_dialog.h"
 #include "gateway/serial_download_dialog.h"
 #include "gateway/serial_upload_dialog.h"
@@ -57,9 +64,13 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/grid_ctrl.h"
+#include "platform/ui/picture.h"
 #include "platform/ui/tree_ctrl.h"
 #include "project/runtime_state.h"
+#include "tests/io/serial_pty.h"
 #include "tests/qt/qt_test_support.h"
+#include "tests/support/simulated_ethernet_gateway.h"
+#include "tests/support/simulated_gateway.h"
 #include "tests/support/temp_settings.h"
 
 namespace {
@@ -96,9 +107,46 @@ public:
             else if (auto* label = qobject_cast<QLabel*>(w))
                 Label(label);
         }
+        Placement(window, where);
+    }
+
+    // The labels of `ids` in `window` each show their text on one line.
+    void OneLine(QWidget* window, const std::string& where, const std::vector<int>& ids)
+    {
+        for (int id : ids) {
+            auto* label = window->findChild<QLabel*>(QStringLiteral("control_%1").arg(id));
+            if (!label || !label->isVisibleTo(window) || label->text().isEmpty())
+                continue;
+            m_where = where + " / " + label->objectName().toStdString();
+            Line(label->fontMetrics(), Plain(label->text()), label->contentsRect().width(), "one-line row");
+        }
     }
 
 private:
+    // A control that starts inside a group box ends inside it, and none lies over a
+    // push button.
+    void Placement(QWidget* window, const std::string& where)
+    {
+        std::vector<std::pair<QWidget*, QRect>> shown;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (w->isVisibleTo(window) && w->window() == window && w->objectName().startsWith("control_"))
+                shown.emplace_back(w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
+        auto name = [&where](QWidget* w) { return where + " / " + w->objectName().toStdString(); };
+        for (const auto& [frame, outline] : shown) {
+            const bool group = qobject_cast<QGroupBox*>(frame) != nullptr;
+            if (!group && !qobject_cast<QPushButton*>(frame))
+                continue;
+            for (const auto& [w, place] : shown) {
+                if (w == frame)
+                    continue;
+                if (group && outline.contains(place.topLeft()) && !outline.contains(place))
+                    faults.push_back(name(w) + " leaves its group box " + frame->objectName().toStdString());
+                else if (!group && !qobject_cast<QGroupBox*>(w) && outline.intersects(place))
+                    faults.push_back(name(w) + " lies over the button " + frame->objectName().toStdString());
+            }
+        }
+    }
+
     void Fault(const QString& text, int need, int room, const char* what)
     {
         faults.push_back(m_where + ": " + what + " \"" + text.toStdString() + "\" needs " + std::to_string(need) +
@@ -406,6 +454,229 @@ TEST_P(TextFitTest, EveryWindowsTextFitsItsControls)
     for (const std::string& fault : check.faults)
         report += fault + "\n";
     EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " texts do not fit:\n" << report;
+}
+
+// --- The transfers' windows with what a transfer writes into them ----------------
+
+using Bytes = std::vector<std::uint8_t>;
+using testsupport::SimulatedGateway;
+
+// A serial transfer whose window is checked: the model (1 KT-712 with four subnets,
+// 2 KT-713 with two), the project's family (2 has a row per subnet, the others the
+// three fieldbus rows) and the direction.
+struct SerialTransferCase {
+    std::string name;
+    int model;
+    int family;
+    bool upload;
+};
+
+const SerialTransferCase kSerialTransfers[] = {
+    {"KT-712 download", 1, 2, false},   {"KT-712 upload", 1, 2, true},      {"KT-713 download", 2, 2, false},
+    {"KT-713 upload", 2, 2, true},      {"family 0 download", 1, 0, false}, {"family 1 download", 1, 1, false},
+    {"family 3 download", 1, 3, false},
+};
+
+// The controls of the serial transfers' progress display.
+std::vector<int> ProgressDisplay()
+{
+    std::vector<int> ids{CSerialTransfer::kIdStatusLine1, CSerialTransfer::kIdStatusLine2};
+    for (int r = 0; r < 3; ++r)
+        ids.push_back(CSerialTransfer::kIdFieldbusRow + r);
+    for (int s = 0; s < 4; ++s)
+        ids.push_back(CSerialTransfer::kIdSubnetRow + s);
+    return ids;
+}
+
+// The replies to 04 of the first `count` subnets of a gateway of model `model`: slave
+// subnets, which have no command list.
+void AnswerSubnetParams(SimulatedGateway& gateway, int model, int count)
+{
+    for (int s = 0; s < count; ++s) {
+        Bytes params(kShortParamCount + 1, 0);
+        params[0] = static_cast<std::uint8_t>(WireSubnet(s, model));
+        params[1] = 1;
+        gateway.AnswerOnce(kCmdReadSubnetParams, SimulatedGateway::Now(MakeSerialFrame(kCmdReadSubnetParams, params)));
+    }
+}
+
+// A gateway of the family of `c` that fails the first press at its last step, with the
+// display as the transfer filled it: it refuses the last subnet's parameters
+// (download) or does not answer for them (upload); of another family than 2, it
+// refuses the type request. Then it answers every request.
+void ScriptGateway(SimulatedGateway& gateway, const SerialTransferCase& c, int subnets)
+{
+    using Gateway = SimulatedGateway;
+    const Bytes info{static_cast<std::uint8_t>(c.family + 1), 1, 0, 0, 0, 0, 0, 0};
+    gateway.Answer(kCmdReadInfo, Gateway::Now(MakeSerialFrame(kCmdReadInfo, info)));
+    gateway.AcknowledgeWrites();
+    if (c.family != 2) {
+        gateway.AnswerOnce(kCmdReadInfo, Gateway::Now(MakeNegativeReply(kCmdReadInfo, 1, 2)));
+    } else if (c.upload) {
+        AnswerSubnetParams(gateway, c.model, subnets - 1);
+    } else {
+        for (int s = 0; s + 1 < subnets; ++s)
+            gateway.AnswerOnce(kCmdWriteSubnetParams, Gateway::Now(MakeAcknowledgement(kCmdWriteSubnetParams)));
+        gateway.AnswerOnce(kCmdWriteSubnetParams, Gateway::Now(MakeNegativeReply(kCmdWriteSubnetParams, 0, 0)));
+    }
+}
+
+// Runs a transfer dialog in the Qt host: `drive` runs once the window is on the
+// screen and presses its buttons (the transfer runs inside the press), then the
+// dialog ends. A message box that comes meanwhile is counted, `underBox` looks at the
+// window under it, and it is answered.
+class TransferRun {
+public:
+    explicit TransferRun(velmora::qt::QtHost& host) : m_host(host)
+    {
+        m_boxWatch.setInterval(10);
+        QObject::connect(&m_boxWatch, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == m_answered)
+                return;
+            m_answered = box;
+            ++boxes;
+            if (underBox && m_window)
+                underBox(*m_window);
+            box->reject();
+        });
+        m_boxWatch.start();
+    }
+    ~TransferRun()
+    {
+        // A dialog shown after the transfers ends at once.
+        m_host.SetDialogShownHook([](velmora::qt::DialogWindow& window) { window.Model().EndDialog(ui::IDCANCEL); });
+    }
+    TransferRun(const TransferRun&) = delete;
+    TransferRun& operator=(const TransferRun&) = delete;
+
+    void Run(ui::Dialog& dialog, std::function<void(velmora::qt::DialogWindow&)> drive)
+    {
+        m_host.SetDialogShownHook([this, drive](velmora::qt::DialogWindow& window) {
+            QTimer::singleShot(20, &window, [this, &window, drive] {
+                m_window = &window;
+                drive(window);
+                m_window = nullptr;
+                window.Model().EndDialog(ui::IDCANCEL);
+            });
+        });
+        dialog.DoModal();
+    }
+
+    int boxes = 0;
+    std::function<void(velmora::qt::DialogWindow&)> underBox;
+
+private:
+    velmora::qt::QtHost& m_host;
+    QTimer m_boxWatch;
+    QPointer<QMessageBox> m_answered;
+    velmora::qt::DialogWindow* m_window = nullptr;
+};
+
+// The serial download and upload, each pressed twice against a simulated gateway: the
+// first press fails at its last step, so that its message comes with the display as
+// the transfer filled it; the second finishes (a family-2 project) or is told that
+// nothing is transferred (the other families). The Ethernet transfers finish.
+TEST_P(TextFitTest, TransferWindowsFitWhatTheTransfersWrite)
+{
+    ASSERT_TRUE(theApp.InitInstance());
+    guard.stop();  // the transfers' messages are expected: TransferRun answers them
+    editor::CVelmoraView& view = View();
+    ui::FrameWindow* mainFrame = theApp.GetMainWnd();
+    serial_test::PtyPair pty;
+    ASSERT_TRUE(pty.Ok());
+    SimulatedGateway gateway(pty.Peer());
+    TransferRun run(host);
+    const std::vector<int> display = ProgressDisplay();
+
+    for (const SerialTransferCase& c : kSerialTransfers) {
+        g_nDeviceModel = c.model;
+        g_nFieldbusType = c.family;
+        view.ResetConfig();
+        view.FillTree();
+        g_arrPortNames = {pty.Path()};
+        g_nPortIndex = 0;
+        g_bSerialConfigured = true;
+        const int subnets = c.model == 1 ? 4 : 2;
+        std::vector<std::string> looked;
+        auto look = [&](velmora::qt::DialogWindow& window, const std::string& state, int ticks) {
+            const std::string where = c.name + " " + state;
+            looked.push_back(state);
+            check.Window(&window, where);
+            check.OneLine(&window, where, display);
+            // The display reads as the transfer left it.
+            const ui::Dialog& d = window.Model();
+            for (int s = 0; c.family == 2 && s < subnets; ++s) {
+                EXPECT_FALSE(d.GetItemText(CSerialTransfer::kIdSubnetRow + s).empty()) << where << " row " << s;
+                EXPECT_EQ(d.GetPicture(CSerialTransfer::kIdSubnetIcon + s).Icon(), s < ticks ? "tick" : "") << where;
+            }
+        };
+
+        ScriptGateway(gateway, c, subnets);
+        auto drive = [&](velmora::qt::DialogWindow& window) {
+            const int button = c.upload ? CDUpload::IDC_UPLOAD : CDownload::IDC_DOWNLOAD;
+            run.underBox = [&](velmora::qt::DialogWindow& w) { look(w, "while it runs", subnets - 1); };
+            window.Model().Click(button);
+            look(window, "after its failure message", subnets - 1);
+            if (c.upload)
+                AnswerSubnetParams(gateway, c.model, subnets);
+            run.underBox = [&](velmora::qt::DialogWindow& w) { look(w, "told nothing is transferred", 0); };
+            window.Model().Click(button);
+            look(window, c.family == 2 ? "finished" : "after the second press", subnets);
+            run.underBox = nullptr;
+        };
+        if (c.upload) {
+            CDUpload dialog(mainFrame);
+            run.Run(dialog, drive);
+        } else {
+            CDownload dialog(mainFrame);
+            run.Run(dialog, drive);
+        }
+        const std::vector<std::string> states =
+            c.family == 2 ? std::vector<std::string>{"while it runs", "after its failure message", "finished"}
+                          : std::vector<std::string>{"while it runs", "after its failure message",
+                                                     "told nothing is transferred", "after the second press"};
+        EXPECT_EQ(looked, states) << c.name;
+    }
+
+    // The Ethernet download and upload of an EtherNet/IP project, finished.
+    testsupport::SimulatedEthernetGateway tcp;
+    tcp.PointSettingsHere(platform::Settings::Instance());
+    g_strTargetIP = "127.0.0.1";
+    g_nFieldbusType = 4;
+    view.ResetConfig();
+    view.FillTree();
+    Bytes written(16, 0);
+    written[3] = kPacketWriteConfig;
+    tcp.AnswerPacket(kPacketWriteConfig, testsupport::SimulatedEthernetGateway::Now(written));
+    Bytes image(kEthernetImageSize, 0);
+    BuildEthernetImage(image, view.m_fieldbus, view.m_config, view);
+    image[3] = kPacketReadConfig;
+    tcp.AnswerPacket(kPacketReadConfig, testsupport::SimulatedEthernetGateway::Now(image));
+    struct EthernetCase {
+        std::unique_ptr<CEthernetTransfer> dialog;
+        int button;
+        int status;         // the status line
+        unsigned finished;  // the number of its text then
+    };
+    EthernetCase ethernet[] = {{std::make_unique<CEthernetDownload>(), ui::IDOK, 1047, 373},
+                               {std::make_unique<CEthernetUpload>(), 1031, 1048, 377}};
+    for (EthernetCase& e : ethernet) {
+        e.dialog->SetProjectView(&view);
+        run.Run(*e.dialog, [&](velmora::qt::DialogWindow& window) {
+            window.Model().Click(e.button);
+            const std::string where = "Ethernet dialog " + std::to_string(window.Model().TemplateId()) + " finished";
+            EXPECT_EQ(window.Model().GetItemText(e.status), res::LoadString(e.finished)) << where;
+            check.Window(&window, where);
+            check.OneLine(&window, where, {e.status});
+        });
+    }
+    EXPECT_EQ(run.boxes, 10);  // the serial transfers' only
+
+    std::string report;
+    for (const std::string& fault : check.faults)
+        report += fault + "\n";
+    EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " faults:\n" << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Values(res::Language::English, res::Language::Chinese),
