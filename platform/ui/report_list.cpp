@@ -20,6 +20,7 @@ int ReportList::InsertColumn(int index, const std::string& heading, Align align,
     for (Row& row : m_rows)
         if (static_cast<int>(row.texts.size()) > index)
             row.texts.insert(row.texts.begin() + index, std::string());
+    m_cellObservers.Notify(-1, -1);
     Changed(Change::Content);
     return index;
 }
@@ -32,6 +33,7 @@ bool ReportList::DeleteColumn(int index)
     for (Row& row : m_rows)
         if (static_cast<int>(row.texts.size()) > index)
             row.texts.erase(row.texts.begin() + index);
+    m_cellObservers.Notify(-1, -1);
     Changed(Change::Content);
     return true;
 }
@@ -41,6 +43,7 @@ void ReportList::SetColumnWidth(int index, int width)
     if (index < 0 || index >= GetColumnCount())
         return;
     m_columns[static_cast<std::size_t>(index)].width = width;
+    m_cellObservers.Notify(-1, -1);
     Changed(Change::Content);
 }
 
@@ -56,6 +59,7 @@ int ReportList::InsertItem(int index, const std::string& text)
     if (m_mark >= index)
         ++m_mark;
     Changed(Change::Items);
+    m_cellObservers.Notify(index, 0);
     return index;
 }
 
@@ -69,6 +73,7 @@ bool ReportList::SetItemText(int row, int column, const std::string& text)
     if (texts[static_cast<std::size_t>(column)] != text) {
         texts[static_cast<std::size_t>(column)] = text;
         Changed(Change::Items);
+        m_cellObservers.Notify(row, column);
     }
     return true;
 }

@@ -2,6 +2,8 @@
 // 32-bit item data, selection, and check boxes when the extended style asks for
 // them. Changes by code send nothing; a person's click sends LVN_ITEMCHANGED (when
 // the selection changes) and NM_CLICK with the row in param and the column in param2.
+// Besides the control's changes, a view may follow the cells one by one (SubscribeCells),
+// so that it measures only the texts that are new.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +66,14 @@ public:
     // A click on the row's check box: toggles it, LVN_ITEMCHANGED.
     bool PersonToggleCheck(int row);
 
+    // Fine-grained changes for a view that fits its columns to their texts: a cell's
+    // new text (row, column), the first column of a row just inserted among them; or
+    // the columns themselves (-1, -1: one inserted or deleted, a width set), sent
+    // before the control's own change. Deleted rows send nothing here.
+    using CellObserver = ObserverList<int, int>::Observer;
+    int SubscribeCells(CellObserver observer) { return m_cellObservers.Subscribe(std::move(observer)); }
+    void UnsubscribeCells(int token) { m_cellObservers.Unsubscribe(token); }
+
 private:
     struct Row {
         std::vector<std::string> texts;
@@ -79,6 +89,7 @@ private:
     std::vector<Row> m_rows;
     int m_mark = -1;
     int m_top = 0;
+    ObserverList<int, int> m_cellObservers;
 };
 
 }  // namespace platform::ui

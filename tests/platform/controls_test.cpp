@@ -182,6 +182,27 @@ TEST_F(Controls, ReportListRowsColumnsAndClicks)
     EXPECT_EQ(list.GetSelectionMark(), 0);
 }
 
+// A view that measures what it shows hears of each new text and of the columns, not
+// of texts set again unchanged, refused, or rows deleted.
+TEST_F(Controls, ReportListReportsEachNewCellText)
+{
+    auto& list = Make<ReportList>(ControlKind::ReportList);
+    std::vector<std::pair<int, int>> cells;
+    list.SubscribeCells([&cells](int row, int column) { cells.emplace_back(row, column); });
+    list.InsertColumn(0, "Name");
+    list.InsertColumn(1, "IP");
+    list.InsertItem(0, "KT-712");
+    list.InsertItem(0, "KT-713");
+    list.SetItemText(1, 1, "127.0.0.1");
+    list.SetItemText(1, 1, "127.0.0.1");
+    list.SetItemText(1, 2, "x");
+    list.DeleteItem(0);
+    list.DeleteAllItems();
+    list.SetColumnWidth(1, 120);
+    list.DeleteColumn(0);
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{{-1, -1}, {-1, -1}, {0, 0}, {0, 0}, {1, 1}, {-1, -1}, {-1, -1}}));
+}
+
 TEST_F(Controls, ProgressStaysInRangeAndStepWrapsAround)
 {
     auto& bar = Make<ProgressBar>(ControlKind::Progress);
