@@ -1,14 +1,20 @@
 #include "platform/qt/report_widget.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QFontMetricsF>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 
+#include "platform/qt/column_fit.h"
 #include "platform/qt/list_adapter.h"
 
 #include <vector>
@@ -123,9 +129,21 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QTreeView::showEvent(event);
-        // The headings are measured again in the font the view shows them in.
+        // The texts are measured again in the font the view shows them in.
         if (m_owner.Alive())
-            m_owner.SyncColumns();
+            m_owner.MeasureColumns();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QTreeView::changeEvent(event);
+        if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && m_owner.Alive())
+            m_owner.MeasureColumns();
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTreeView::resizeEvent(event);
+        if (m_owner.Alive())
+            m_owner.LayoutColumns();
     }
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -145,6 +163,21 @@ protected:
             else
                 m_owner.Input([&list, row, column] { list.PersonClick(row, column); });
         }
+    }
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QTreeView::viewportEvent(event);
+        // A text cut short in its cell shows whole beside the pointer, in lines as long
+        // as the screen allows (a gateway's data may be wider than any screen).
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        if (m_owner.Alive() && index.isValid() && m_owner.CellNeed(index.row(), index.column()) > columnWidth(index.column()))
+            QToolTip::showText(help->globalPos(), QStringLiteral("<p>%1</p>").arg(index.data().toString().toHtmlEscaped()),
+                               viewport(), visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
     }
     void mouseMoveEvent(QMouseEvent*) override {}
     void mouseReleaseEvent(QMouseEvent*) override {}
@@ -193,33 +226,99 @@ ReportWidget::ReportWidget(ReportList& list, QWidget* parent, const DialogUnits&
     m_view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_view->header()->setStretchLastSection(false);
     m_view->header()->setSectionsMovable(false);
+    m_cellToken = list.SubscribeCells([this](int row, int column) {
+        if (Alive())
+            CellChanged(row, column);
+    });
 }
 
-void ReportWidget::SyncColumns()
+ReportWidget::~ReportWidget()
 {
-    m_rows->Reset();
-    // The program gives its columns' widths in pixels of the font it was laid out in;
-    // a heading that needs more in this font takes it from the room the columns leave
-    // free in the list (keeping a scroll bar's width for a long list), column by
-    // column from the left, so no heading is cut while the columns still fit.
+    if (Alive())
+        m_list.UnsubscribeCells(m_cellToken);
+}
+
+void ReportWidget::MeasureMargins()
+{
+    // A cell's width beside its text, as the view draws it: the style's margins (and
+    // the grid line's frame) around the text's place, and the item's own margin of the
+    // focus frame and a pixel on each side of the text. The style gives the text's
+    // place as wide as the text, within the cell: a text wider than the probe cell
+    // shows how much of the cell the text may have.
+    constexpr int kProbe = 100;
+    QStyleOptionViewItem option;
+    option.initFrom(m_view);
+    option.rect = QRect(0, 0, kProbe, m_view->fontMetrics().height());
+    option.text = QString(kProbe, QLatin1Char('W'));
+    option.font = m_view->font();
+    option.fontMetrics = m_view->fontMetrics();
+    QStyle* style = m_view->style();
+    const int textMargin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_view) + 1;
+    const auto beside = [&](QStyleOptionViewItem::ViewItemFeatures features) {
+        option.features = features;
+        return kProbe - style->subElementRect(QStyle::SE_ItemViewItemText, &option, m_view).width() + 2 * textMargin;
+    };
+    m_cellMargins = beside(QStyleOptionViewItem::HasDisplay);
+    m_checkWidth = beside(QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator) - m_cellMargins;
+}
+
+void ReportWidget::MeasureColumns()
+{
+    m_measuredStyle = m_list.GetExtendedStyle();
+    MeasureMargins();
     const int count = m_list.GetColumnCount();
-    std::vector<int> widths(static_cast<std::size_t>(count));
-    int used = 0;
-    for (int i = 0; i < count; ++i)
-        used += widths[static_cast<std::size_t>(i)] = m_list.GetColumn(i).width;
+    m_need.assign(static_cast<std::size_t>(count), 0);
     QHeaderView* header = m_view->header();
-    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-    int spare = m_view->width() - 2 * m_view->frameWidth() - m_view->verticalScrollBar()->sizeHint().width() - used;
-    for (int i = 0; i < count && spare > 0; ++i) {
-        const int need = header->fontMetrics().horizontalAdvance(ToQt(m_list.GetColumn(i).heading)) + 2 * margin + 2;
-        const int more = std::min(spare, need - widths[static_cast<std::size_t>(i)]);
-        if (more > 0) {
-            widths[static_cast<std::size_t>(i)] += more;
-            spare -= more;
-        }
+    const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < count; ++c) {
+        int need = header->fontMetrics().horizontalAdvance(ToQt(m_list.GetColumn(c).heading)) + 2 * headerMargin + 2;
+        for (int r = 0; r < m_list.GetItemCount(); ++r)
+            need = std::max(need, CellNeed(r, c));
+        m_need[static_cast<std::size_t>(c)] = need;
     }
-    for (int i = 0; i < count; ++i)
-        m_view->setColumnWidth(i, widths[static_cast<std::size_t>(i)]);
+    LayoutColumns();
+}
+
+int ReportWidget::CellNeed(int row, int column) const
+{
+    const QString text = ToQt(m_list.GetItemText(row, column));
+    if (text.isEmpty())
+        return 0;
+    const bool check = column == 0 && (m_list.GetExtendedStyle() & ReportList::kCheckBoxes);
+    // The view cuts a text that is wider than its room by any part of a pixel.
+    const int advance = static_cast<int>(std::ceil(QFontMetricsF(m_view->font()).horizontalAdvance(text)));
+    return advance + m_cellMargins + (check ? m_checkWidth : 0);
+}
+
+void ReportWidget::CellChanged(int row, int column)
+{
+    if (row < 0) {
+        m_rows->Reset();
+        MeasureColumns();
+        return;
+    }
+    if (column < 0 || column >= static_cast<int>(m_need.size()))
+        return;
+    const int need = CellNeed(row, column);
+    if (need > m_need[static_cast<std::size_t>(column)]) {
+        m_need[static_cast<std::size_t>(column)] = need;
+        LayoutColumns();
+    }
+}
+
+void ReportWidget::LayoutColumns()
+{
+    // The program gives its columns' widths in pixels of the font it was laid out in.
+    // The room keeps a vertical scroll bar's width, so that the columns still fit
+    // once the list is long enough to scroll.
+    std::vector<int> given;
+    for (int c = 0; c < m_list.GetColumnCount(); ++c)
+        given.push_back(m_list.GetColumn(c).width);
+    const int room = m_view->width() - 2 * m_view->frameWidth() - m_view->verticalScrollBar()->sizeHint().width();
+    const std::vector<int> widths = FitColumnWidths(given, m_need, room);
+    for (int c = 0; c < static_cast<int>(widths.size()); ++c)
+        if (m_view->columnWidth(c) != widths[static_cast<std::size_t>(c)])
+            m_view->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
 }
 
 void ReportWidget::SyncSelection()
@@ -240,15 +339,20 @@ void ReportWidget::SyncContent(Change what)
         m_rows->Reset();
         SyncSelection();
         break;
-    case Change::Style:
-        m_view->setAlternatingRowColors(false);
-        m_view->setStyleSheet((m_list.GetExtendedStyle() & ReportList::kGridLines)
+    case Change::Style: {
+        // A style sheet set again polishes the view again, and its font is not the
+        // dialog's for a moment: only a new style is set (and measured).
+        const QString sheet = (m_list.GetExtendedStyle() & ReportList::kGridLines)
                                   ? QStringLiteral("QTreeView::item { border: 1px solid palette(mid); }")
-                                  : QString());
-        SyncColumns();
+                                  : QString();
+        m_view->setAlternatingRowColors(false);
+        if (m_view->styleSheet() != sheet)
+            m_view->setStyleSheet(sheet);
+        if (m_list.GetExtendedStyle() != m_measuredStyle)
+            MeasureColumns();
         break;
+    }
     case Change::Content:
-        SyncColumns();
         SyncSelection();
         if (m_list.GetTopIndex() >= 0 && m_list.GetTopIndex() < m_list.GetItemCount())
             m_view->scrollTo(m_rows->index(m_list.GetTopIndex(), 0), QAbstractItemView::PositionAtTop);

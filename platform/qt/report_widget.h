@@ -1,8 +1,13 @@
-// List views in report mode: a table view on the model's rows and columns.
+// List views in report mode: a table view on the model's rows and columns. Each
+// column widens to show its widest text, heading or cell, in the font the list is
+// drawn in (see column_fit.h); a text that arrives later is measured when it comes,
+// alone, and the columns keep what they have measured while rows are deleted.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QTreeView>
+
+#include <vector>
 
 #include "platform/qt/control_widget.h"
 #include "platform/ui/report_list.h"
@@ -29,6 +34,7 @@ private:
 class ReportWidget : public ControlWidget {
 public:
     ReportWidget(platform::ui::ReportList& list, QWidget* parent, const DialogUnits& units);
+    ~ReportWidget() override;
 
 protected:
     void SyncContent(platform::ui::Change what) override;
@@ -36,11 +42,23 @@ protected:
 private:
     class View;
     void SyncSelection();
-    void SyncColumns();
+    // The columns anew: every heading and cell measured, then the widths shared out.
+    void MeasureColumns();
+    void MeasureMargins();
+    // One cell's new text: its column widens when the text needs more than it had.
+    void CellChanged(int row, int column);
+    // Pixels a cell's text takes with the item's margins and frame.
+    int CellNeed(int row, int column) const;
+    void LayoutColumns();
 
     platform::ui::ReportList& m_list;
     QTreeView* m_view;
-    ReportAdapter* m_rows;
+    ReportAdapter* m_rows = nullptr;
+    int m_cellToken = 0;
+    std::vector<int> m_need;  // per column: its widest text measured so far
+    int m_cellMargins = 0;    // a cell's width beside its text
+    int m_checkWidth = 0;     // and a check box's beside it in the first column
+    std::uint32_t m_measuredStyle = 0;
 };
 
 }  // namespace velmora::qt

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QListView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 #include <QTreeView>
 
 #include <string>
 #include <vector>
 
+#include "platform/qt/column_fit.h"
 #include "platform/qt/control_surface.h"
 #include "platform/qt/list_adapter.h"
 #include "platform/ui/check_list_box.h"
@@ -144,6 +150,97 @@ TEST_F(ListWidgetsTest, SpaceTogglesTheCheckOfTheEntryWithTheCaret)
     EXPECT_EQ(window.GetCheckListBox(kChecks).GetCheck(1), 1);
     EXPECT_EQ(View(kChecks)->model()->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(window.log, (std::vector<std::string>{"check"}));
+}
+
+// Texts that arrive while the list is shown: a column widens to its widest cell, into
+// the list's free room first and then into the room of a column wider than its own
+// texts; the widths stay when the rows go. A text too wide for the whole list is cut
+// in a column that takes what the others leave, and shows whole in a tooltip.
+TEST_F(ListWidgetsTest, ReportColumnsWidenToTheTextsTheyGet)
+{
+    auto* view = static_cast<QTreeView*>(View(kReport));
+    ReportList& list = window.GetReportList(kReport);
+    list.DeleteColumn(1);
+    list.InsertColumn(1, "Note", ReportList::Align::Left, 200);
+    list.SetItemText(0, 1, "ok");
+    const auto advance = [view](const char* text) { return view->fontMetrics().horizontalAdvance(text); };
+    const auto fits = [view] {
+        QApplication::processEvents();
+        return view->header()->sectionPosition(1) + view->header()->sectionSize(1) <= view->viewport()->width() &&
+               !view->horizontalScrollBar()->isVisible();
+    };
+    const auto hover = [view](int row, int column) {
+        const QPoint at = view->visualRect(view->model()->index(row, column)).center();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText() : QString();
+    };
+    ASSERT_GT(80 + 200, view->viewport()->width());  // the columns as given do not fit,
+    EXPECT_LT(view->columnWidth(1), 200);             // so the roomy one gave some back
+    EXPECT_TRUE(fits());
+
+    const char* longest = "192.168.100.200";
+    list.SetItemText(1, 0, longest);
+    EXPECT_GT(view->columnWidth(0), advance(longest));
+    EXPECT_GT(view->columnWidth(1), std::max(advance("Note"), advance("ok")));
+    EXPECT_TRUE(fits());
+    EXPECT_EQ(hover(1, 0), QString());
+
+    const std::vector<int> widths{view->columnWidth(0), view->columnWidth(1)};
+    list.DeleteAllItems();
+    EXPECT_EQ((std::vector<int>{view->columnWidth(0), view->columnWidth(1)}), widths);
+
+    const char* wider = "the gateway's own words, longer than the list is wide";
+    list.InsertItem(0, "192.168.1.10");
+    list.SetItemText(0, 1, wider);
+    EXPECT_TRUE(fits());
+    EXPECT_LT(view->columnWidth(1), advance(wider));
+    EXPECT_GT(view->columnWidth(0), advance(longest));
+    EXPECT_EQ(hover(0, 1), QString::fromUtf8(wider));
+
+    list.SetExtendedStyle(ReportList::kCheckBoxes);  // a check box beside each first cell
+    EXPECT_GT(view->columnWidth(0), advance("192.168.1.10") + view->style()->pixelMetric(QStyle::PM_IndicatorWidth));
+}
+
+// A click on a row changes nothing of the columns, also in a list with grid lines
+// drawn in a font other than the application's.
+TEST_F(ListWidgetsTest, AClickKeepsTheReportColumnsAsTheyAre)
+{
+    QFont font = container.font();
+    font.setPointSize(font.pointSize() - 1);
+    container.setFont(font);
+    ReportList& list = window.GetReportList(kReport);
+    list.SetExtendedStyle(ReportList::kGridLines | ReportList::kFullRowSelect);
+    list.SetItemText(1, 1, "00-11-22-33-44-55-66");
+    auto* view = static_cast<QTreeView*>(View(kReport));
+    QApplication::processEvents();
+    const std::vector<int> widths{view->columnWidth(0), view->columnWidth(1)};
+    ClickRow(kReport, 1);
+    QApplication::processEvents();
+    EXPECT_EQ((std::vector<int>{view->columnWidth(0), view->columnWidth(1)}), widths);
+}
+
+// How the columns share the list's width, by the widths given, what their texts need
+// and the room there is.
+TEST(FitColumnWidthsTest, FreeRoomFirstThenSpareRoomThenTheWidestAreCut)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> given, need;
+        int room;
+        std::vector<int> widths;
+    };
+    for (const Case& c : {
+             Case{"room for all as given", {80, 80, 300}, {60, 70, 100}, 500, {80, 80, 300}},
+             Case{"a wide text takes free room", {80, 80, 300}, {140, 70, 100}, 520, {140, 80, 300}},
+             Case{"then the spare room, the last column's first", {80, 80, 300}, {140, 70, 100}, 480, {140, 80, 260}},
+             Case{"spare room of the columns before the wide one", {80, 80, 100}, {40, 70, 200}, 320, {50, 70, 200}},
+             Case{"a text too wide for the room is cut", {80, 80, 300}, {140, 90, 400}, 480, {140, 90, 250}},
+             Case{"the widest texts are cut alike", {80, 80, 100}, {300, 50, 400}, 451, {201, 50, 200}},
+             Case{"given widths too wide for the room", {80, 80, 300}, {60, 60, 100}, 300, {80, 80, 140}},
+         }) {
+        EXPECT_EQ(velmora::qt::FitColumnWidths(c.given, c.need, c.room), c.widths) << c.what;
+    }
 }
 
 TEST(RowForKeyTest, NavigationKeysStayInsideTheList)

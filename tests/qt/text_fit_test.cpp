@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +34,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +56,7 @@
 #include "gateway/ethernet_upload_dialog.h"
 #include "gateway/logic/ethernet_image.h"
 #include "gateway/logic/ethernet_packet.h"
+#include "gateway/logic/search_datagram.h"
 #include "gateway/logic/serial_frame.h"
 #include "gateway/serial_connection_dialog.h"
 #include "gateway/serial_download_dialog.h"
@@ -65,12 +69,14 @@
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/grid_ctrl.h"
 #include "platform/ui/picture.h"
+#include "platform/ui/report_list.h"
 #include "platform/ui/tree_ctrl.h"
 #include "project/runtime_state.h"
 #include "tests/io/serial_pty.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/simulated_ethernet_gateway.h"
 #include "tests/support/simulated_gateway.h"
+#include "tests/support/simulated_monitor.h"
 #include "tests/support/temp_settings.h"
 
 namespace {
@@ -87,7 +93,8 @@ public:
     void Window(QWidget* window, const std::string& where)
     {
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!w->isVisibleTo(window) || w->window() != window)
+            // A list's headings are checked with the list.
+            if (!w->isVisibleTo(window) || w->window() != window || qobject_cast<QHeaderView*>(w))
                 continue;
             m_where = where + " / " + w->objectName().toStdString();
             if (auto* view = qobject_cast<QAbstractItemView*>(w))
@@ -278,7 +285,11 @@ private:
                 const int right = std::min(room.right(), view->viewport()->width() - 1);
                 // Qt's item text margin: one pixel and the focus frame's margin on each side.
                 const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-                Line(view->fontMetrics(), text, right - room.left() + 1 - 2 * margin, "list row");
+                const int width = right - room.left() + 1 - 2 * margin;
+                // The view cuts a text wider than its room by any part of a pixel.
+                const int need = static_cast<int>(std::ceil(QFontMetricsF(view->font()).horizontalAdvance(text)));
+                if (need > width)
+                    Fault(text, need, width, "list row");
             }
     }
 
@@ -677,6 +688,119 @@ TEST_P(TextFitTest, TransferWindowsFitWhatTheTransfersWrite)
     for (const std::string& fault : check.faults)
         report += fault + "\n";
     EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " faults:\n" << report;
+}
+
+// The byte whose two hexadecimal digits ("%02x") are the widest in `metrics`.
+std::uint8_t WidestHexByte(const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (int digit = 1; digit < 16; ++digit)
+        if (metrics.horizontalAdvance(QString::number(digit, 16)) > metrics.horizontalAdvance(QString::number(widest, 16)))
+            widest = digit;
+    return static_cast<std::uint8_t>(widest * 0x11);
+}
+
+// Runs the program's events until `done` or for five seconds at most.
+bool RunUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+// The device search and the debug monitor over UDP and over a serial line, their
+// lists filled while they are open, as their gateways answer, with the longest texts
+// their cells can hold in the running language: both remote-configuration states,
+// the four states of a record and every exception text, the largest numbers and
+// addresses. The data are sixteen bytes (eight registers): a record may carry more
+// than any list shows in a line, and longer data are cut in their cell and shown
+// whole in its tooltip (the list widgets' tests).
+TEST_P(TextFitTest, ReportListsShowTheirLongestTextsWhole)
+{
+    constexpr int kList = 2001;
+    constexpr std::size_t kDataBytes = 16;
+    ASSERT_TRUE(theApp.InitInstance());
+    testsupport::SimulatedEthernetGateway gateway;
+    testsupport::SimulatedMonitor udpGateway;
+    serial_test::PtyPair serialGateway;
+    ASSERT_TRUE(udpGateway.Ok());
+    ASSERT_TRUE(serialGateway.Ok());
+    platform::Settings& s = platform::Settings::Instance();
+    gateway.PointSettingsHere(s);
+    udpGateway.PointSettingsHere(s);
+    s.SetInt("Monitor", "UdpPeriodMs", 10);
+    s.SetInt("Monitor", "SerialPeriodMs", 10);
+    g_strTargetIP = "127.0.0.1";
+    g_bSerialConfigured = true;
+
+    const QFontMetrics metrics(QApplication::font("QTreeView"));
+    const std::uint8_t byte = WidestHexByte(metrics);
+    SearchReply widest{65535, 65535, {byte, byte, byte, byte, byte, byte}, {255, 255, 255, 255}, kRemoteConfigAllowed};
+    const auto reply = [](const SearchReply& r) {
+        const auto bytes = MakeSearchReply(r);
+        return testsupport::SimulatedEthernetGateway::SearchAnswer{{bytes.begin(), bytes.end()}};
+    };
+    SearchReply forbidden = widest;
+    forbidden.remoteConfig = 0;
+    gateway.AnswerSearch({reply(widest), reply(forbidden)});
+
+    const Bytes data(kDataBytes, byte);
+    std::vector<Bytes> udpRecords;
+    for (std::uint8_t status = 0; status < 4; ++status)
+        udpRecords.push_back(testsupport::SimulatedMonitor::Record(
+            255, status, 255, 65535, status == 1 ? Bytes{0, 0, 0, 255} : data));
+    // Serial: status, slave address, start address, count, data.
+    const auto serialRecord = [](std::uint8_t status, const Bytes& payload) {
+        Bytes record{status, 255, 0xFF, 0xFF, static_cast<std::uint8_t>(payload.size())};
+        std::copy(payload.begin(), payload.end(), std::back_inserter(record));
+        return record;
+    };
+    std::vector<Bytes> serialRecords{serialRecord(0, data), serialRecord(2, data), serialRecord(3, {})};
+    for (std::uint8_t code = 1; code <= 8; ++code)
+        serialRecords.push_back(serialRecord(1, {code}));
+
+    bool serial = false;
+    host.SetDialogShownHook([&](velmora::qt::DialogWindow& window) {
+        QTimer::singleShot(20, &window, [&] {
+            ui::Dialog& model = window.Model();
+            const ui::ReportList& list = model.GetReportList(kList);
+            const int id = static_cast<int>(model.TemplateId());
+            std::size_t rows = 2;
+            if (id == 184 && serial) {
+                rows = serialRecords.size();
+                // What is queued at a look is one record: each goes once the one before is shown.
+                for (std::size_t i = 0; i < rows; ++i) {
+                    serialGateway.PeerWrite(serialRecords[i]);
+                    RunUntil([&] { return list.GetItemCount() > static_cast<int>(i); });
+                }
+            } else if (id == 184) {
+                rows = udpRecords.size();
+                EXPECT_TRUE(udpGateway.Receive().has_value());  // the monitor's start
+                for (const Bytes& record : udpRecords)
+                    udpGateway.Send(record);
+            }
+            EXPECT_TRUE(RunUntil([&] { return list.GetItemCount() == static_cast<int>(rows); })) << id;
+            QApplication::processEvents();
+            check.Window(&window, "filled dialog " + std::to_string(id) + (serial ? " (serial)" : ""));
+            shown.push_back(model.TemplateId());
+            model.EndDialog(id == 188 ? ui::IDOK : ui::IDCANCEL);
+        });
+    });
+    g_nFieldbusType = 4;  // the search, then the monitor over UDP
+    CStakeout().DoModal();
+    serial = true;
+    g_nFieldbusType = 3;
+    g_arrPortNames = {serialGateway.Path()};
+    g_nPortIndex = 0;
+    CStakeout().DoModal();
+    EXPECT_EQ(shown, (std::vector<unsigned>{161, 188, 184, 184}));
+
+    std::string report;
+    for (const std::string& fault : check.faults)
+        report += fault + "\n";
+    EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " texts do not fit:\n" << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Values(res::Language::English, res::Language::Chinese),
