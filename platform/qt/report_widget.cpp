@@ -342,8 +342,12 @@ void ReportWidget::SyncContent(Change what)
     case Change::Style: {
         // A style sheet set again polishes the view again, and its font is not the
         // dialog's for a moment: only a new style is set (and measured).
+        // The grid lines' sheet draws the items itself, and would draw a selected row in
+        // a pale colour with the selection's white text: it names the selection's colours.
         const QString sheet = (m_list.GetExtendedStyle() & ReportList::kGridLines)
-                                  ? QStringLiteral("QTreeView::item { border: 1px solid palette(mid); }")
+                                  ? QStringLiteral("QTreeView::item { border: 1px solid palette(mid); }"
+                                                   "QTreeView::item:selected { background: palette(highlight);"
+                                                   " color: palette(highlighted-text); }")
                                   : QString();
         m_view->setAlternatingRowColors(false);
         if (m_view->styleSheet() != sheet)

@@ -220,6 +220,22 @@ TEST_F(ListWidgetsTest, AClickKeepsTheReportColumnsAsTheyAre)
     EXPECT_EQ((std::vector<int>{view->columnWidth(0), view->columnWidth(1)}), widths);
 }
 
+// With grid lines a selected row is drawn in the selection's colours, as without.
+TEST_F(ListWidgetsTest, ASelectedReportRowShowsInTheHighlight)
+{
+    ReportList& list = window.GetReportList(kReport);
+    QAbstractItemView* view = View(kReport);
+    ClickRow(kReport, 0);
+    const auto background = [view] {
+        QApplication::processEvents();
+        const QRect cell = view->visualRect(view->model()->index(0, 1));
+        return QColor(view->viewport()->grab().toImage().pixel(cell.right() - 3, cell.center().y()));
+    };
+    const QColor plain = background();
+    list.SetExtendedStyle(ReportList::kGridLines | ReportList::kFullRowSelect);
+    EXPECT_EQ(background(), plain);
+}
+
 // How the columns share the list's width, by the widths given, what their texts need
 // and the room there is.
 TEST(FitColumnWidthsTest, FreeRoomFirstThenSpareRoomThenTheWidestAreCut)
