@@ -358,8 +358,12 @@ void ReportWidget::SyncContent(Change what)
     }
     case Change::Content:
         SyncSelection();
-        if (m_list.GetTopIndex() >= 0 && m_list.GetTopIndex() < m_list.GetItemCount())
-            m_view->scrollTo(m_rows->index(m_list.GetTopIndex(), 0), QAbstractItemView::PositionAtTop);
+        if (m_list.GetShowRequests() != m_showRequestsDone) {
+            m_showRequestsDone = m_list.GetShowRequests();
+            const int row = m_list.GetRowToShow();
+            if (row >= 0 && row < m_list.GetItemCount())
+                m_view->scrollTo(m_rows->index(row, 0), QAbstractItemView::EnsureVisible);
+        }
         break;
     case Change::Selection:
         SyncSelection();

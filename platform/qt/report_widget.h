@@ -59,6 +59,7 @@ private:
     int m_cellMargins = 0;    // a cell's width beside its text
     int m_checkWidth = 0;     // and a check box's beside it in the first column
     std::uint32_t m_measuredStyle = 0;
+    unsigned m_showRequestsDone = 0;  // the model's requests to show a row, scrolled to
 };
 
 }  // namespace velmora::qt

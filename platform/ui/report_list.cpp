@@ -103,7 +103,7 @@ void ReportList::DeleteAllItems()
 {
     m_rows.clear();
     m_mark = -1;
-    m_top = 0;
+    m_rowToShow = -1;
     Changed(Change::Items);
 }
 
@@ -150,9 +150,10 @@ void ReportList::SetCheck(int row, bool checked)
 
 void ReportList::EnsureVisible(int row)
 {
-    if (!ValidRow(row) || row == m_top)
+    if (!ValidRow(row))
         return;
-    m_top = row < m_top ? row : m_top;
+    m_rowToShow = row;
+    ++m_showRequests;
     Changed(Change::Content);
 }
 

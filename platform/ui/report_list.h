@@ -56,8 +56,13 @@ public:
     void SetSelectionMark(int row) { m_mark = row; }
     bool GetCheck(int row) const;
     void SetCheck(int row, bool checked);
+    // Asks the view to scroll `row` into view, as little as it takes (the model does
+    // not know how many rows the view shows).
     void EnsureVisible(int row);
-    int GetTopIndex() const { return m_top; }
+    // The row last asked to be in view (-1: none), and how many times one was asked,
+    // so that a view scrolls once for each request.
+    int GetRowToShow() const { return m_rowToShow; }
+    unsigned GetShowRequests() const { return m_showRequests; }
 
     // --- A person's input ---
     bool PersonClick(int row, int column = 0);
@@ -88,7 +93,8 @@ private:
     std::vector<Column> m_columns;
     std::vector<Row> m_rows;
     int m_mark = -1;
-    int m_top = 0;
+    int m_rowToShow = -1;
+    unsigned m_showRequests = 0;
     ObserverList<int, int> m_cellObservers;
 };
 

@@ -220,6 +220,28 @@ TEST_F(ListWidgetsTest, AClickKeepsTheReportColumnsAsTheyAre)
     EXPECT_EQ((std::vector<int>{view->columnWidth(0), view->columnWidth(1)}), widths);
 }
 
+// A row asked to be in view is scrolled into it, downwards as upwards (the monitor's
+// newest record at the bottom of a full list).
+TEST_F(ListWidgetsTest, ARowAskedToBeInViewIsScrolledIntoIt)
+{
+    ReportList& list = window.GetReportList(kReport);
+    QAbstractItemView* view = View(kReport);
+    const auto inView = [view](int row) {
+        QApplication::processEvents();
+        return view->viewport()->rect().contains(view->visualRect(view->model()->index(row, 0)));
+    };
+    for (int row = 2; row < 60; ++row)
+        list.InsertItem(row, std::to_string(row));
+    ASSERT_FALSE(inView(59));
+    list.EnsureVisible(59);
+    EXPECT_TRUE(inView(59));
+    list.EnsureVisible(0);
+    EXPECT_TRUE(inView(0));
+    // A change of the columns does not scroll back to the last row asked for.
+    list.SetColumnWidth(1, 80);
+    EXPECT_TRUE(inView(0));
+}
+
 // With grid lines a selected row is drawn in the selection's colours, as without.
 TEST_F(ListWidgetsTest, ASelectedReportRowShowsInTheHighlight)
 {
