@@ -59,8 +59,9 @@ std::string ChgErrorMessage(const ChgError& error)
     const unsigned id = MessageId(error.fault);
     if (id == 0)
         return {};
-    const std::string notProject = error.notProjectFile ? res::LoadString(kNotProjectFile) + "\n" : std::string();
-    return notProject + res::FormatString(id, {std::to_string(error.offset), error.expected, std::to_string(error.value),
-                                  Shown(error.found), std::to_string(error.subnet), std::to_string(error.command),
-                                  std::to_string(error.nodes)});
+    const std::string detail =
+        res::FormatString(id, {std::to_string(error.offset), error.expected, std::to_string(error.value),
+                               Shown(error.found), std::to_string(error.subnet), std::to_string(error.command),
+                               std::to_string(error.nodes)});
+    return error.notProjectFile ? res::LoadString(kNotProjectFile) + "\n" + detail : detail;
 }

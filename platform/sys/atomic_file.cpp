@@ -71,11 +71,9 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
         error = Reason(errno);
         return false;
     }
-    int err = 0;
-    if (::fstat(fd, &st) != 0)
-        err = errno;
-    if (err != 0 || !S_ISREG(st.st_mode)) {
-        error = err != 0 ? Reason(err) : NotAFileReason(st.st_mode);
+    // A failed fstat leaves the mode found before, a file's.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        error = S_ISREG(st.st_mode) ? Reason(errno) : NotAFileReason(st.st_mode);
         ::close(fd);
         return false;
     }
