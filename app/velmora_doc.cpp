@@ -12,6 +12,7 @@
 #include "platform/ui/ui_constants.h"
 #include "platform/ui/window.h"
 #include "project/project_file.h"
+#include "project/project_file_code_page.h"
 #include "project/project_view.h"
 #include "project/runtime_state.h"
 #include "project/text_codec.h"
@@ -68,6 +69,7 @@ CVelmoraDoc::CVelmoraDoc()
 bool CVelmoraDoc::OnNewDocument()
 {
     m_pathName.clear();
+    m_fileLabels.Forget();
     g_bModified = false;
     g_bLoaded = g_bUploaded;
     return true;
@@ -105,11 +107,12 @@ bool CVelmoraDoc::OpenDocumentFile(const std::string& path)
     if (!bytes.empty()) {
         auto content = std::make_unique<ProjectFileContent>();
         ChgError error;
-        if (!ReadProjectFile(bytes, CodePage(), *content, error)) {
+        if (!ReadProjectFileAnyCodePage(bytes, CodePage(), *content, error)) {
             ShowError(OpenFailedMessage(path, ChgErrorMessage(error)));
             return false;
         }
         // The whole file has been read and checked: only now does the project change.
+        m_fileLabels.Opened(content->records, res::CurrentLanguage());
         g_nFieldbusType = content->family;
         if (content->modeFlags) {
             g_bDataFilterMode = content->modeFlags->dataFilterMode;
@@ -119,6 +122,8 @@ bool CVelmoraDoc::OpenDocumentFile(const std::string& path)
             m_view->LoadFromDocument(content->records);
         g_bLoaded = true;
         g_bModified = false;
+    } else {
+        m_fileLabels.Forget();  // taken like a new project
     }
     SetPathName(path);
     if (m_view)
@@ -164,6 +169,7 @@ bool CVelmoraDoc::WriteTo(const std::string& path)
     if (!m_view)
         return false;
     const auto records = m_view->BuildSaveObjects();
+    m_fileLabels.ForSaving(*records, res::CurrentLanguage());
     std::vector<std::uint8_t> bytes;
     ChgError error;
     if (!WriteProjectFile(g_nFieldbusType, *records, bytes, error)) {

@@ -1,7 +1,9 @@
 // The document: connects File > New, Open, Save and Save As to the project that the
-// main view holds. It keeps no project data of its own: a save writes the ".chg"
-// file from copies of the view's records, an open reads the file and has the view
-// take the records. Unsaved changes are tracked in g_bModified.
+// main view holds. It keeps no project data of its own beyond the labels of its file
+// (the interface language they are in): a save writes the ".chg" file from copies of
+// the view's records, an open reads the file and has the view take the records,
+// their labels worded in the running language. Unsaved changes are tracked in
+// g_bModified.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/ui/command_target.h"
+#include "project/file_labels.h"
 
 class ProjectView;
 namespace platform::ui {
@@ -40,7 +43,7 @@ public:
     void OnFileSaveAs();
 
     // Reads `path` and, when it holds a project, makes it the live project (family,
-    // mode flags, records), clears g_bModified, sets g_bLoaded, takes the file as
+    // mode flags, records with their labels in the running language), clears g_bModified, sets g_bLoaded, takes the file as
     // the document's, records it in the recent-file list and runs the view's initial
     // update. A file that cannot be read or is not a project is refused with one
     // message and changes nothing. An empty file is taken as the document's file
@@ -81,6 +84,7 @@ private:
 
     ProjectView* m_view = nullptr;
     platform::ui::Window* m_frame = nullptr;
+    FileLabels m_fileLabels;  // the language the labels of the document's file are in
     std::string m_pathName;
     std::string m_title;
 };

@@ -1,13 +1,17 @@
 // Fuzz target of the project file reader. Whatever the bytes, the reader either
 // refuses them with a message or gives a project that, written and read again, is
-// the same project.
+// the same project; and its labels, worded in an interface language and then back
+// the file's way, give the same file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
+#include "project/file_labels.h"
+#include "project/project_copy.h"
 #include "project/project_file.h"
+#include "project/project_file_code_page.h"
 
 namespace {
 bool SameProject(const ProjectFileContent& a, const ProjectFileContent& b)
@@ -27,11 +31,13 @@ bool SameProject(const ProjectFileContent& a, const ProjectFileContent& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // The first byte chooses the code page, so both kinds of narrow text are tried.
-    const std::string codePage = size > 0 && (data[0] & 1) ? "CP936" : "CP1252";
+    // The first byte chooses the code page setting and the interface language.
+    const std::string setting = size > 0 && (data[0] & 1) ? "CP936" : "CP1252";
+    const res::Language language = size > 0 && (data[0] & 2) ? res::Language::Chinese : res::Language::English;
     auto read = std::make_unique<ProjectFileContent>();
     ChgError error;
-    if (!ReadProjectFile({data, size}, codePage, *read, error)) {
+    std::string codePage;
+    if (!ReadProjectFileAnyCodePage({data, size}, setting, *read, error, &codePage)) {
         if (ChgErrorMessage(error).empty())
             std::abort();
         return 0;
@@ -41,6 +47,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();  // every text read is valid UTF-8
     auto again = std::make_unique<ProjectFileContent>();
     if (!ReadProjectFile(written, codePage, *again, error) || !SameProject(*read, *again))
+        std::abort();
+
+    FileLabels labels;
+    ProjectRecords opened = read->records;
+    labels.Opened(opened, language);
+    auto saving = BuildSaveObjects(opened.fieldbus, opened.configs);
+    labels.ForSaving(*saving, language);
+    std::vector<std::uint8_t> saved;
+    if (!WriteProjectFile(read->family, *saving, saved, error) || saved != written)
         std::abort();
     return 0;
 }

@@ -247,6 +247,7 @@ bool ReadProjectFile(std::span<const std::uint8_t> bytes, const std::string& cod
         for (int s = 0; s < kSubnetCount; ++s)
             if (!load.Config(out.records.configs[s], s, out.modeFlags))
                 break;
+    out.narrowNonAsciiTexts = decoder.NonAsciiTexts();
     if (r.Failed()) {
         error = r.Error();
         error.notProjectFile = !BeginsAsProjectFile(bytes);

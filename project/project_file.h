@@ -16,6 +16,7 @@
 struct ProjectRecords {
     FIELDBUS fieldbus;
     SubnetConfigs configs;
+    bool operator==(const ProjectRecords&) const = default;
 };
 
 // The two option flag words of a CONFIG record read from a file.
@@ -30,6 +31,9 @@ struct ProjectFileContent {
     // The flags of the last record of version 100 or more; none when every record
     // is older (the program's flags then stay as they are).
     std::optional<ModeFlags> modeFlags;
+    // How many narrow texts were not plain ASCII, also when the read failed: with
+    // none, the code page made no difference.
+    int narrowNonAsciiTexts = 0;
 };
 
 constexpr int kMinFamily = 0;

@@ -120,6 +120,7 @@ CodePageDecoder::Status CodePageDecoder::ToUtf8(std::string_view bytes, std::str
         out.assign(bytes);
         return Status::Ok;
     }
+    ++m_nonAsciiTexts;
     if (!m_handle && !m_openFailed) {
         iconv_t cd = iconv_open("UTF-8", m_codePage.c_str());
         if (cd == reinterpret_cast<iconv_t>(-1))

@@ -40,9 +40,13 @@ public:
     // Writes the UTF-8 form of `bytes` into `out`; plain ASCII is copied as it is.
     Status ToUtf8(std::string_view bytes, std::string& out);
     const std::string& CodePage() const { return m_codePage; }
+    // How many texts given to ToUtf8 were not plain ASCII: their reading depends on
+    // the code page.
+    int NonAsciiTexts() const { return m_nonAsciiTexts; }
 
 private:
     std::string m_codePage;
     void* m_handle = nullptr;  // iconv_t, once opened
     bool m_openFailed = false;
+    int m_nonAsciiTexts = 0;
 };

@@ -223,6 +223,28 @@ TEST_F(DocTest, ChineseLabelsAreStoredWideAndReadBack)
     EXPECT_EQ(m_view.configs[3].general, written[3].general);
 }
 
+// An English file opened under Chinese shows Chinese labels and is saved back in
+// English; once the document holds no file, its labels are written as shown.
+TEST_F(DocTest, AFileKeepsItsLanguageUntilANewDocument)
+{
+    WriteFile(File("english.chg"), NewProjectFile());
+    res::SetLanguage(res::Language::Chinese);
+    ASSERT_TRUE(m_doc.OpenDocumentFile(File("english.chg").string()));
+    EXPECT_EQ(m_view.configs[0].protocol, "Modbus主站");
+    EXPECT_EQ(m_view.configs[0].master.parity, "无");
+    EXPECT_EQ(m_view.configs[0].general.checkMode, "无校验");
+    EXPECT_EQ(m_view.fieldbus.ipMode, "手动分配");
+    SaveAs("again.chg");
+    EXPECT_EQ(ReadFile(File("again.chg")), NewProjectFile());
+
+    m_doc.OnFileNew();  // the view keeps the project, as after a cancelled reset
+    SaveAs("new.chg");
+    m_view.ResetToNewProject();
+    SaveAs("chinese.chg");
+    EXPECT_EQ(ReadFile(File("new.chg")), ReadFile(File("chinese.chg")));
+    EXPECT_NE(ReadFile(File("new.chg")), NewProjectFile());
+}
+
 // ---- opening ----
 
 TEST_F(DocTest, OpenTakesTheProjectTheFamilyAndTheFlagsAndLeavesItUnmodified)
@@ -433,7 +455,8 @@ const Refusal kRefusals[] = {
          return b;
      },
      "A text of the file is longer than 2147483647 characters (byte 18)."},
-    {"Undecodable", [](Bytes b) { b[20] = 0x81; return b; },
+    // 0x81 is no character of CP1252, and at the end of a text no whole one of CP936.
+    {"Undecodable", [](Bytes b) { b[27] = 0x81; return b; },
      "A text of the file cannot be read in the code page CP1252 (byte 18)."},
     {"EndsEarly", [](Bytes b) { b.pop_back(); b.pop_back(); b.pop_back(); return b; },
      "The file ends before the project is complete (byte 1260)."},

@@ -406,7 +406,8 @@ TEST_F(ViewTest, UnderChineseTheTreeAndThePagesAreChinese)
     EXPECT_EQ(Grid().GetTextMatrix(0, 0), res::LoadString(265));
     EXPECT_EQ(Grid().GetTextMatrix(0, 1), res::LoadString(262));
 
-    // A project saved under English: its protocol is none of the Chinese labels.
+    // A protocol that is none of the Chinese labels (opening a file words its labels
+    // in the running language; this one never was) stands alone on its page.
     view->m_config[0].protocol = "Modbus Master";
     Populate(0, 1, 1);
     view->FillTree();
