@@ -1,6 +1,7 @@
 // Loading and saving the largest project (four subnets, 48 nodes and 48 commands
 // each, every frame filled), beside reading and writing the same number of bytes
-// plainly.
+// plainly. Load and save take the document's steps: an English file opened and saved
+// under the Chinese interface, its labels worded both ways.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,8 +13,10 @@
 
 #include "editor/logic/project_defaults.h"
 #include "platform/sys/atomic_file.h"
+#include "project/file_labels.h"
 #include "project/project_copy.h"
 #include "project/project_file.h"
+#include "project/project_file_code_page.h"
 #include "project/runtime_state.h"
 #include "project/view_labels.h"
 #include "res/string_table.h"
@@ -129,11 +132,19 @@ BENCHMARK(BM_CopyBytes)->Apply(LanguageArgs);
 
 void BM_SaveProject(benchmark::State& state)
 {
-    const auto p = LargestProject(res::Language::English);
+    const auto english = LargestProject(res::Language::English);
+    FileLabels labels;  // the document's file is English
+    labels.Opened(*BuildSaveObjects(english->fieldbus, english->configs), res::Language::Chinese);
+    const auto p = LargestProject(res::Language::Chinese);
     const std::string path = BenchFile("save.chg");
     for (auto _ : state) {
+        auto records = BuildSaveObjects(p->fieldbus, p->configs);
+        labels.ForSaving(*records, res::Language::Chinese);
+        std::vector<std::uint8_t> bytes;
+        ChgError error;
+        WriteProjectFile(2, *records, bytes, error);
         std::string reason;
-        if (!platform::WriteFileAtomically(path, Encode(*p), reason))
+        if (!platform::WriteFileAtomically(path, bytes, reason))
             state.SkipWithError(reason.c_str());
     }
     std::filesystem::remove(path);
@@ -155,12 +166,15 @@ void BM_LoadProject(benchmark::State& state)
     const std::string path = BenchFile("load.chg");
     PlainWrite(path, Encode(*LargestProject(res::Language::English)));
     auto content = std::make_unique<ProjectFileContent>();
+    FileLabels labels;
     for (auto _ : state) {
         std::vector<std::uint8_t> bytes;
         std::string reason;
         ChgError error;
-        if (!platform::ReadWholeFile(path, bytes, reason) || !ReadProjectFile(bytes, "CP1252", *content, error))
+        if (!platform::ReadWholeFile(path, bytes, reason) ||
+            !ReadProjectFileAnyCodePage(bytes, "CP936", *content, error))
             state.SkipWithError("the project did not load");
+        labels.Opened(content->records, res::Language::Chinese);
         benchmark::DoNotOptimize(content.get());
     }
     std::filesystem::remove(path);
