@@ -122,20 +122,11 @@ protected:
         cmd.scanType = view->m_strFastScan;
         return cmd;
     }
-    // A subnet in general mode with `frames` user-defined commands of one node.
-    void MakeGeneral(CONFIG& c, const CString& commMode, int frames)
+    // Subnet s in general mode with `frames` user-defined commands of one node.
+    void MakeGeneralNamed(int s, const CString& commMode, int frames)
     {
-        c.protocol = view->m_strUserConfig;
-        c.general.commMode = commMode;
-        AddNode(c, "1");
-        for (int k = 0; k < frames; ++k) {
-            INSTRUCTION& cmd = c.commands[static_cast<std::size_t>(c.nCommands++)];
-            cmd.nodeIndex = 1;
-            cmd.slaveAddress = "1";
-            cmd.functionCode = std::to_string(101 + k);
-            for (int b = 4; b < 62; ++b)
-                cmd.frame[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(b + 16 * k);
-        }
+        MakeGeneral(s, commMode, frames);
+        view->m_config[static_cast<std::size_t>(s)].nodes[0].name = "P-1";
     }
 
     // The same project whatever the language: every worded choice from the view's
@@ -176,12 +167,12 @@ protected:
             s1.protocol = v.m_strDefineProtocol;
             s1.define.parity = v.m_strParitySpace;
             CONFIG& s2 = v.m_config[2];
-            MakeGeneral(s2, v.m_strPollMode, 2);
+            MakeGeneralNamed(2, v.m_strPollMode, 2);
             s2.general.parity = v.m_strParityMark;
             s2.general.checkMode = v.m_strCrcCheck;
             s2.general.outputMode = v.m_strCycle;
             CONFIG& s3 = v.m_config[3];
-            MakeGeneral(s3, v.m_strReceivingOnlyMode, 1);
+            MakeGeneralNamed(3, v.m_strReceivingOnlyMode, 1);
             s3.general.checkMode = v.m_strSumCheck;
             s3.slave.parity = v.m_strParityEven;
             break;
