@@ -64,14 +64,19 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
         error = NotAFileReason(st.st_mode);
         return false;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Nor may a terminal swapped in between become the program's controlling terminal.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         error = SystemReason(errno);
         return false;
     }
-    // A failed fstat leaves the mode found before, a file's.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = S_ISREG(st.st_mode) ? SystemReason(errno) : NotAFileReason(st.st_mode);
+    if (::fstat(fd, &st) != 0) {
+        error = SystemReason(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = NotAFileReason(st.st_mode);
         ::close(fd);
         return false;
     }
