@@ -311,6 +311,7 @@ extern const StringEntry kStringsEnglish[] = {
     {906, "%1: no window can be opened, as the lines above say. Set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a display that is running."},
     {907, "It is not a file but a device, a pipe or a socket."},
     {908, "It is a folder, not a file."},
+    {909, "%1: Qt's platform plugin \"%2\" is not installed in %3, so no window can be opened. Install it (Debian's package qt6-wayland brings Wayland's), set DISPLAY to an X11 display, or choose an installed platform with QT_QPA_PLATFORM."},
     {910, "The file ends before the project is complete (byte %1)."},
     {911, "A text of the file is longer than 2147483647 characters (byte %1)."},
     {912, "A text of the file runs past the end of the file (byte %1)."},
