@@ -4,16 +4,15 @@
 
 #include <cerrno>
 #include <clocale>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/sys/atomic_file.h"
 #include "platform/sys/system_reason.h"
 #include "res/string_table.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 using platform::SystemReason;
@@ -72,35 +71,17 @@ TEST(SystemReason, EveryNumberThatFileAndNetworkCallsEndWithHasATextOfItsOwn)
 class ScopedLocale {
 public:
     ScopedLocale(const char* language, const char* lcAll)
+        : m_language("LANGUAGE", language), m_lcAll("LC_ALL", lcAll), m_locale(std::setlocale(LC_ALL, nullptr))
     {
-        for (const char* name : kNames) {
-            const char* value = std::getenv(name);
-            m_saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
-        }
-        Set("LANGUAGE", language);
-        Set("LC_ALL", lcAll);
-        m_locale = std::setlocale(LC_ALL, nullptr);
         std::setlocale(LC_ALL, "");
     }
-    ~ScopedLocale()
-    {
-        for (std::size_t i = 0; i < std::size(kNames); ++i)
-            Set(kNames[i], m_saved[i] ? m_saved[i]->c_str() : nullptr);
-        std::setlocale(LC_ALL, m_locale.c_str());
-    }
+    ~ScopedLocale() { std::setlocale(LC_ALL, m_locale.c_str()); }
     ScopedLocale(const ScopedLocale&) = delete;
     ScopedLocale& operator=(const ScopedLocale&) = delete;
 
 private:
-    static void Set(const char* name, const char* value)
-    {
-        if (value != nullptr)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    static constexpr const char* kNames[] = {"LANGUAGE", "LC_ALL"};
-    std::vector<std::optional<std::string>> m_saved;
+    testsupport::ScopedEnv m_language;
+    testsupport::ScopedEnv m_lcAll;
     std::string m_locale;
 };
 

@@ -33,8 +33,12 @@ struct Case {
     const char* what;
     std::vector<std::string> args;
     Environment environment;
-    const char* expected;  // the variable the line names, or nullptr: no line
+    // What the line names (the variable to set, or the platforms whose plugin is
+    // missing), or nullptr: no line.
+    const char* expected;
 };
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); }
 
 class DisplayCheckTest : public ::testing::TestWithParam<Case> {};
 
@@ -72,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"the argument wins over the variable", {"velmora", "-platform", "xcb"},
              {{"QT_QPA_PLATFORM", "offscreen"}}, "DISPLAY to"},
         Case{"a file named -platform is no choice", {"velmora", "-platform"}, {}, "DISPLAY"}),
-    [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+    CaseName);
 
 TEST(DisplayCheck, SpeaksTheRunningLanguage)
 {
@@ -87,25 +91,18 @@ TEST(DisplayCheck, SpeaksTheRunningLanguage)
 const PlatformPlugins kWithoutWayland{{"/usr/lib/qt6/plugins/platforms"},
                                       {"eglfs", "linuxfb", "minimal", "minimalegl", "offscreen", "vnc", "xcb"}};
 
-struct PluginCase {
-    const char* what;
-    std::vector<std::string> args;
-    Environment environment;
-    const char* missing;  // the platforms the line names, or nullptr: no line
-};
-
-class PluginCheckTest : public ::testing::TestWithParam<PluginCase> {};
+class PluginCheckTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PluginCheckTest, SaysWhichPluginIsMissingOnlyWhenNoPlatformThatCouldServeHasOne)
 {
-    const PluginCase& c = GetParam();
+    const Case& c = GetParam();
     res::SetLanguage(res::Language::English);
     const std::string line = MissingPlatformPlugin(c.args, From(c.environment), kWithoutWayland);
-    if (!c.missing) {
+    if (!c.expected) {
         EXPECT_EQ(line, "") << c.what;
         return;
     }
-    EXPECT_EQ(line, std::string("velmora: Qt's platform plugin \"") + c.missing +
+    EXPECT_EQ(line, std::string("velmora: Qt's platform plugin \"") + c.expected +
                         "\" is not installed in /usr/lib/qt6/plugins/platforms, so no window can be opened. "
                         "Install it (Debian's package qt6-wayland brings Wayland's), set DISPLAY to an X11 "
                         "display, or choose an installed platform with QT_QPA_PLATFORM.")
@@ -115,19 +112,19 @@ TEST_P(PluginCheckTest, SaysWhichPluginIsMissingOnlyWhenNoPlatformThatCouldServe
 INSTANTIATE_TEST_SUITE_P(
     Cases, PluginCheckTest,
     ::testing::Values(
-        PluginCase{"Wayland alone, its plugin missing", kProgram, {{"WAYLAND_DISPLAY", "wayland-0"}}, "wayland"},
-        PluginCase{"Wayland and X11: Qt falls back to xcb", kProgram,
-                   {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, nullptr},
-        PluginCase{"X11", kProgram, {{"DISPLAY", ":0"}}, nullptr},
-        PluginCase{"Wayland chosen", kProgram, {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, "wayland"},
-        PluginCase{"an unknown platform", kProgram, {{"QT_QPA_PLATFORM", "nosuch:option=1"}}, "nosuch"},
-        PluginCase{"a list that ends in one installed", kProgram, {{"QT_QPA_PLATFORM", "nosuch;offscreen"}}, nullptr},
-        PluginCase{"a list without one: xcb has no display", kProgram,
-                   {{"QT_QPA_PLATFORM", "wayland;xcb;wayland-egl"}}, "wayland, wayland-egl"},
-        PluginCase{"names in any case", {"velmora", "-platform", "OffScreen"}, {}, nullptr},
-        PluginCase{"xcb alone without a display is MissingDisplay's", kProgram, {{"QT_QPA_PLATFORM", "xcb"}},
-                   nullptr}),
-    [](const ::testing::TestParamInfo<PluginCase>& info) { return "Case" + std::to_string(info.index); });
+        Case{"Wayland alone, its plugin missing", kProgram, {{"WAYLAND_DISPLAY", "wayland-0"}}, "wayland"},
+        Case{"Wayland and X11: Qt falls back to xcb", kProgram,
+             {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, nullptr},
+        Case{"X11", kProgram, {{"DISPLAY", ":0"}}, nullptr},
+        Case{"Wayland chosen", kProgram, {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, "wayland"},
+        Case{"an unknown platform", kProgram, {{"QT_QPA_PLATFORM", "nosuch:option=1"}}, "nosuch"},
+        Case{"a list that ends in one installed", kProgram, {{"QT_QPA_PLATFORM", "nosuch;offscreen"}}, nullptr},
+        Case{"a list without one: xcb has no display", kProgram,
+             {{"QT_QPA_PLATFORM", "wayland;xcb;wayland-egl"}}, "wayland, wayland-egl"},
+        Case{"names in any case", {"velmora", "-platform", "OffScreen"}, {}, nullptr},
+        Case{"xcb alone without a display is MissingDisplay's", kProgram, {{"QT_QPA_PLATFORM", "xcb"}},
+             nullptr}),
+    CaseName);
 
 TEST(PluginCheck, SpeaksTheRunningLanguage)
 {

@@ -2,42 +2,17 @@
 // first, then the build tree beside the program, then the installed ones.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "platform/sheet/template_path.h"
 #include "platform/sys/settings.h"
 #include "tests/sheet/sheet_fixture.h"
+#include "tests/support/scoped_env.h"
 
 namespace {
 using namespace sheettest;
 namespace fs = std::filesystem;
 using platform::sheet::FindTemplate;
 using res::Language;
-
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old, m_had = true;
-        if (value != nullptr)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        if (m_had)
-            ::setenv(m_name, m_old.c_str(), 1);
-        else
-            ::unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::string m_old;
-    bool m_had = false;
-};
+using testsupport::ScopedEnv;
 
 void Touch(const fs::path& path)
 {
