@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <sstream>
 
-#include <QString>
 #include <QtGlobal>
 
 #include "res/string_table.h"
@@ -79,10 +78,8 @@ std::string MissingPlatformPlugin(const std::vector<std::string>& args,
 {
     std::string missing;
     for (const std::string& name : PlatformsThatCouldServe(args, environment)) {
-        // Qt matches a platform's name in any case.
-        for (const std::string& known : installed.names)
-            if (QString::fromStdString(known).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
-                return {};
+        if (IsOneOfPlatforms(name, installed.names))
+            return {};
         missing += (missing.empty() ? "" : ", ") + name;
     }
     if (missing.empty())

@@ -36,14 +36,6 @@ bool Mentions(const QString& text, const std::vector<std::string>& names)
     return false;
 }
 
-bool IsOneOf(const QString& key, const std::vector<std::string>& names)
-{
-    for (const std::string& name : names)
-        if (key.compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 // Adds the folder's platform plugins; true once one of `wanted` is among them.
 bool AddPlugins(const QString& folder, const std::vector<std::string>& wanted, PlatformPlugins& found)
 {
@@ -67,7 +59,7 @@ bool AddPlugins(const QString& folder, const std::vector<std::string>& wanted, P
         bool isWanted = false;
         for (const QJsonValue key : metaData.value("MetaData").toObject().value("Keys").toArray()) {
             found.names.push_back(key.toString().toStdString());
-            isWanted = isWanted || IsOneOf(key.toString(), wanted);
+            isWanted = isWanted || IsOneOfPlatforms(found.names.back(), wanted);
         }
         if (isWanted)
             return true;
@@ -75,6 +67,15 @@ bool AddPlugins(const QString& folder, const std::vector<std::string>& wanted, P
     return false;
 }
 }  // namespace
+
+bool IsOneOfPlatforms(const std::string& name, const std::vector<std::string>& names)
+{
+    const QString wanted = QString::fromStdString(name);
+    for (const std::string& known : names)
+        if (wanted.compare(QString::fromStdString(known), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 PlatformPlugins InstalledPlatformPlugins(const std::vector<std::string>& args, const std::vector<std::string>& wanted)
 {

@@ -13,6 +13,9 @@ struct PlatformPlugins {
     std::vector<std::string> names;    // the platforms they provide ("xcb", "offscreen", ...)
 };
 
+// Whether `name` is one of `names`, in any case, as Qt matches a platform's name.
+bool IsOneOfPlatforms(const std::string& name, const std::vector<std::string>& names);
+
 // The plugins Qt would find when it starts with `args`: in the folder that a
 // -platformpluginpath argument or QT_QPA_PLATFORM_PLUGIN_PATH names, and in platforms/
 // of each of Qt's library paths (QT_PLUGIN_PATH, Qt's own plugin folder, the program's
