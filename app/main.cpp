@@ -2,7 +2,8 @@
 // object's start-up (the Select Device dialog, then the main window), and the event
 // loop until the main window closes. A cancelled model choice ends the process with
 // the application's exit code (-1, a process status of 255) and no main window.
-// Without a display to open the windows on, it says so and ends with status 1.
+// Without a display to open the windows on, or a Qt platform plugin to open them with,
+// it says so and ends with status 1.
 #include <cstdio>
 #include <string>
 
@@ -13,8 +14,8 @@
 int main(int argc, char** argv)
 {
     theApp.ChooseLanguage();
-    if (const std::string missing = velmora::qt::MissingDisplay(argc, argv); !missing.empty()) {
-        std::fprintf(stderr, "%s\n", missing.c_str());
+    if (const std::string problem = velmora::qt::StartProblem(argc, argv); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
     velmora::qt::Application qt(argc, argv);  // takes Qt's own options out of argv

@@ -12,8 +12,8 @@
 
 #include "res/string_table.h"
 
-// The code page of a project file's narrow texts, which follows the Windows user
-// interface the file was written under (`language`): "CP936" (GBK) for Chinese,
+// The code page of a project file's narrow texts, which follows the interface
+// language the file was saved under (`language`): "CP936" (GBK) for Chinese,
 // "CP1252" otherwise.
 const char* DefaultCodePage(res::Language language);
 

@@ -65,7 +65,12 @@ namespace res {
 
 std::string FormatString(unsigned id, std::initializer_list<std::string> args)
 {
-    const std::string pattern = LoadString(id);
+    return FormatString(id, g_language, args);
+}
+
+std::string FormatString(unsigned id, Language language, std::initializer_list<std::string> args)
+{
+    const std::string pattern = LoadString(id, language);
     std::string out;
     out.reserve(pattern.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {

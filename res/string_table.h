@@ -36,4 +36,5 @@ const StringEntry* StringTable(Language language, std::size_t* count);
 namespace res {
 // String `id` with each "%1", "%2", ... replaced by the matching argument.
 std::string FormatString(unsigned id, std::initializer_list<std::string> args);
+std::string FormatString(unsigned id, Language language, std::initializer_list<std::string> args);
 }  // namespace res

@@ -3,10 +3,12 @@
 # is missing. xdg-utils brings xdg-open, through which the program opens the help
 # file, web addresses and exported workbooks.
 set -euo pipefail
-# Qt's own Chinese texts (qt6-translations-l10n) serve its file and print dialogs; the
-# lock-key indicators read XKB through libxcb-xkb; the X11 tests run under Xvfb and
-# press keys with xdotool (xmodmap gives Scroll Lock its modifier). With --screenshots, also what scripts/screenshots.sh uses.
-packages=(cmake ninja-build g++ clang pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+# Qt's own Chinese texts (qt6-translations-l10n) serve its file and print dialogs; Qt's
+# platform plugins draw the windows on X11 (qt6-qpa-plugins) and on Wayland
+# (qt6-wayland); the lock-key indicators read XKB through libxcb-xkb; the X11 tests run
+# under Xvfb and press keys with xdotool (xmodmap gives Scroll Lock its modifier). With
+# --screenshots, also what scripts/screenshots.sh uses.
+packages=(cmake ninja-build g++ clang pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-wayland
           libzip-dev libpugixml-dev python3-openpyxl qt6-translations-l10n libxcb1-dev libxcb-xkb-dev
           libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdotool x11-xserver-utils fonts-noto-cjk
           xdg-utils desktop-file-utils)

@@ -3,9 +3,9 @@
 # the Select Device dialog comes first with KT-712 selected; Enter gives the main
 # window with the KT-712 caption, Down and Enter the KT-713 one; Escape ends the
 # program with status 255 and no main window; the dialog reads in Chinese under a
-# Chinese locale; without a display the program says so and ends with status 1. The
-# program describes its first dialog and types the keys only because
-# VELMORA_AUTOMATION asks it to.
+# Chinese locale; without a display, or without the chosen platform's Qt plugin, the
+# program says so and ends with status 1. The program describes its first dialog and
+# types the keys only because VELMORA_AUTOMATION asks it to.
 #
 # Usage: tests/smoke.sh <path of the velmora executable>
 set -uo pipefail
@@ -75,6 +75,22 @@ status=$?
 [ "$status" -eq 1 ] || fail "display not answering: status $status, expected 1"
 [ "$(tail -n 1 <<<"$err")" = "velmora: no window can be opened, as the lines above say. Set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a display that is running." ] ||
   fail "display not answering: got"$'\n'"$err"
+
+# A platform whose Qt plugin is not installed: one line naming it (not blaming the
+# display), status 1. Wayland without a compositor ends in the program's line too:
+# the plugin's absence where qt6-wayland is missing, else a display that does not
+# answer, after Qt's lines.
+err=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=velmora-no-such-platform LANG=C.UTF-8 timeout 60 "$exe" 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 1 ] || fail "missing plugin: status $status, expected 1"
+[ "$(wc -l <<<"$err")" -eq 1 ] &&
+  grep -q "^velmora: Qt's platform plugin \"velmora-no-such-platform\" is not installed in /.*, so no window can be opened\. " <<<"$err" ||
+  fail "missing plugin: expected one line naming the plugin, got:"$'\n'"$err"
+err=$(env -u DISPLAY -u QT_QPA_PLATFORM WAYLAND_DISPLAY=velmora-no-compositor LANG=C.UTF-8 timeout 60 "$exe" 2>&1 >/dev/null)
+status=$?
+[ "$status" -eq 1 ] || fail "Wayland without a compositor: status $status, expected 1"
+tail -n 1 <<<"$err" | grep -qE '^velmora: (Qt.s platform plugin "wayland" is not installed|no window can be opened)' ||
+  fail "Wayland without a compositor: got"$'\n'"$err"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2

@@ -14,6 +14,7 @@ namespace {
 constexpr unsigned kNoDisplay = 904;      // neither DISPLAY nor WAYLAND_DISPLAY
 constexpr unsigned kNoX11Display = 905;   // the xcb platform without DISPLAY
 constexpr unsigned kPlatformFailed = 906;  // Qt could not start its platform
+constexpr unsigned kNoPlugin = 909;        // no plugin for the platforms that could serve
 
 std::string BaseName(const std::string& path)
 {
@@ -57,12 +58,50 @@ std::string MissingDisplay(const std::vector<std::string>& args,
     return res::FormatString(kNoX11Display, {program});
 }
 
-std::string MissingDisplay(int argc, char** argv)
+std::vector<std::string> PlatformsThatCouldServe(const std::vector<std::string>& args,
+                                                 const std::function<std::string(const char*)>& environment)
 {
-    return MissingDisplay(std::vector<std::string>(argv, argv + argc), [](const char* name) {
+    std::vector<std::string> platforms = ChosenPlatforms(args, environment("QT_QPA_PLATFORM"));
+    if (platforms.empty()) {
+        if (!environment("WAYLAND_DISPLAY").empty())
+            platforms.push_back("wayland");
+        platforms.push_back("xcb");
+    }
+    if (environment("DISPLAY").empty())
+        std::erase(platforms, std::string("xcb"));
+    return platforms;
+}
+
+std::string MissingPlatformPlugin(const std::vector<std::string>& args,
+                                  const std::function<std::string(const char*)>& environment,
+                                  const PlatformPlugins& installed)
+{
+    std::string missing;
+    for (const std::string& name : PlatformsThatCouldServe(args, environment)) {
+        if (IsOneOfPlatforms(name, installed.names))
+            return {};
+        missing += (missing.empty() ? "" : ", ") + name;
+    }
+    if (missing.empty())
+        return {};
+    std::string folders;
+    for (const std::string& folder : installed.folders)
+        folders += (folders.empty() ? "" : ", ") + folder;
+    const std::string program = BaseName(args.empty() ? std::string("velmora") : args.front());
+    return res::FormatString(kNoPlugin, {program, missing, folders});
+}
+
+std::string StartProblem(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv, argv + argc);
+    const auto environment = [](const char* name) {
         const char* value = std::getenv(name);
         return std::string(value ? value : "");
-    });
+    };
+    if (std::string line = MissingDisplay(args, environment); !line.empty())
+        return line;
+    return MissingPlatformPlugin(args, environment,
+                                 InstalledPlatformPlugins(args, PlatformsThatCouldServe(args, environment)));
 }
 
 namespace {

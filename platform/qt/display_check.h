@@ -1,11 +1,13 @@
-// Whether the program has a display to open its windows on, asked before Qt starts:
-// without one, Qt's platform plugin would end the process with an abort (and a core
-// file) and advice to reinstall the program.
+// Whether the program has a display to open its windows on, and Qt a platform plugin
+// to open them with, asked before Qt starts: without either, Qt would end the process
+// with an abort (and a core file) and advice to reinstall the program.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/qt/platform_plugins.h"
 
 namespace velmora::qt {
 
@@ -17,8 +19,23 @@ namespace velmora::qt {
 // empty when it is not set.
 std::string MissingDisplay(const std::vector<std::string>& args,
                            const std::function<std::string(const char*)>& environment);
-// The same for this process.
-std::string MissingDisplay(int argc, char** argv);
+
+// The platforms Qt will try that could open a window here: those chosen (as above),
+// or Qt's own choice, Wayland where WAYLAND_DISPLAY names a display and X11 (xcb)
+// where DISPLAY does; xcb without DISPLAY does not count, as it cannot open a window
+// either way.
+std::vector<std::string> PlatformsThatCouldServe(const std::vector<std::string>& args,
+                                                 const std::function<std::string(const char*)>& environment);
+
+// The line to print, in the running language, when none of those platforms has its
+// plugin in `installed`; empty when one of them has.
+std::string MissingPlatformPlugin(const std::vector<std::string>& args,
+                                  const std::function<std::string(const char*)>& environment,
+                                  const PlatformPlugins& installed);
+
+// For this process, before Qt starts: the line of MissingDisplay, else that of
+// MissingPlatformPlugin with the plugins installed here; empty when Qt may start.
+std::string StartProblem(int argc, char** argv);
 
 // While it lives (around the making of the Qt application), a platform that cannot
 // start, such as a display that does not answer, ends the process with status 1 and

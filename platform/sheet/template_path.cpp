@@ -1,24 +1,11 @@
 #include "platform/sheet/template_path.h"
 
-#include <cstdlib>
 #include <system_error>
 
 #include "platform/sys/program_folder.h"
+#include "platform/sys/user_config_folder.h"
 
 namespace platform::sheet {
-
-namespace {
-std::filesystem::path DataHome()
-{
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute())
-        return xdg;
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || *home == '\0')
-        return {};
-    return std::filesystem::path(home) / ".local" / "share";
-}
-}  // namespace
 
 const char* LanguageFolder(res::Language language) { return language == res::Language::Chinese ? "zh" : "en"; }
 
@@ -27,8 +14,8 @@ std::vector<std::filesystem::path> TemplateCandidates(std::string_view name, res
 {
     const std::filesystem::path file = std::filesystem::path(LanguageFolder(language)) / (std::string(name) + ".xlsx");
     std::vector<std::filesystem::path> candidates;
-    if (const std::filesystem::path data = DataHome(); !data.empty())
-        candidates.push_back(data / "velmora" / "workbooks" / file);
+    if (const std::filesystem::path own = platform::UserConfigFolder(); !own.empty())
+        candidates.push_back(own / "workbooks" / file);
     if (!executableFolder.empty()) {
         candidates.push_back(executableFolder / "workbooks" / file);
         candidates.push_back(executableFolder / ".." / "share" / "velmora" / "workbooks" / file);

@@ -14,10 +14,11 @@ namespace platform::sheet {
 const char* LanguageFolder(res::Language language);
 
 // The places looked at for template `name` (without extension) in `language`, in
-// order: a user's own copy under $XDG_DATA_HOME/velmora/workbooks/<lang>/<name>.xlsx
-// (~/.local/share when XDG_DATA_HOME is not set, empty or relative; left out when no
-// home folder is known), the build tree's <executableFolder>/workbooks/<lang>/, and
-// the installed <executableFolder>/../share/velmora/workbooks/<lang>/.
+// order: a user's own copy in workbooks/<lang>/<name>.xlsx of the user's configuration
+// folder, beside the settings file ($XDG_CONFIG_HOME/velmora or ~/.config/velmora; see
+// platform::UserConfigFolder; left out when no home folder is known), which no install
+// writes; the build tree's <executableFolder>/workbooks/<lang>/; and the installed
+// <executableFolder>/../share/velmora/workbooks/<lang>/.
 std::vector<std::filesystem::path> TemplateCandidates(std::string_view name, res::Language language,
                                                       const std::filesystem::path& executableFolder);
 

@@ -1,7 +1,6 @@
 #include "platform/sheet/workbook.h"
 
 #include <cerrno>
-#include <cstring>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -13,6 +12,7 @@
 #include "platform/sheet/xml_part.h"
 #include "platform/sheet/zip_archive.h"
 #include "platform/sys/atomic_file.h"
+#include "platform/sys/system_reason.h"
 
 namespace platform::sheet {
 
@@ -292,7 +292,7 @@ Error Workbook::OpenFile(const std::filesystem::path& path)
         // A link to nothing stands there, but cannot be read.
         struct stat link {};
         const bool missing = (err == ENOENT || err == ENOTDIR) && ::lstat(path.c_str(), &link) != 0;
-        return Fail(missing ? ErrorKind::TemplateMissing : ErrorKind::TemplateUnreadable, std::strerror(err));
+        return Fail(missing ? ErrorKind::TemplateMissing : ErrorKind::TemplateUnreadable, platform::SystemReason(err));
     }
     // A folder, a device or a pipe: ReadWholeFile refuses it without opening it.
     if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kMaxArchiveBytes)
@@ -388,10 +388,10 @@ Error Workbook::Save(const std::filesystem::path& path) const
     if (::stat(folder.c_str(), &st) != 0) {
         const int err = errno;
         return Fail(err == ENOENT || err == ENOTDIR ? ErrorKind::TargetFolderMissing : WriteErrorKind(err),
-                    folder.string() + ": " + std::strerror(err));
+                    folder.string() + ": " + platform::SystemReason(err));
     }
     if (!S_ISDIR(st.st_mode))
-        return Fail(ErrorKind::TargetFolderMissing, folder.string() + ": " + std::strerror(ENOTDIR));
+        return Fail(ErrorKind::TargetFolderMissing, folder.string() + ": " + platform::SystemReason(ENOTDIR));
     std::vector<std::uint8_t> bytes;
     if (Error e = SaveToBytes(bytes))
         return e;

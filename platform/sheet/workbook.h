@@ -32,8 +32,9 @@ const char* Describe(ErrorKind kind);
 
 struct Error {
     ErrorKind kind = ErrorKind::None;
-    // Why, in English: the system's reason (strerror), libzip's or pugixml's, or what
-    // is wrong in the template (which part, which row); for logs and tests.
+    // Why: the system's reason in the running language (platform::SystemReason), or,
+    // in English, libzip's or pugixml's, or what is wrong in the template (which part,
+    // which row). The export's messages show it after their own text.
     std::string reason;
 
     explicit operator bool() const { return kind != ErrorKind::None; }

@@ -6,12 +6,23 @@
 #include <ctime>
 #include <zip.h>
 
+#include "platform/sys/system_reason.h"
+
 namespace platform::sheet {
 
 namespace {
+// libzip's text for the error. Where the system's reason follows it, libzip took that
+// from the environment's locale: it is given in the running language instead.
 std::string ZipReason(zip_error_t* error)
 {
     std::string reason = zip_error_strerror(error);
+    if (zip_error_system_type(error) == ZIP_ET_SYS) {
+        const int number = zip_error_code_system(error);
+        const std::string systems = std::string(": ") + std::strerror(number);
+        if (reason.size() >= systems.size() &&
+            reason.compare(reason.size() - systems.size(), systems.size(), systems) == 0)
+            reason.replace(reason.size() - systems.size(), systems.size(), ": " + platform::SystemReason(number));
+    }
     return reason;
 }
 
@@ -117,7 +128,7 @@ bool ZipReader::Read(std::size_t index, std::string& data, std::string& error) c
     }
     zip_file_t* file = zip_fopen_index(m_zip, index, 0);
     if (file == nullptr) {
-        error = name + ": " + zip_strerror(m_zip);
+        error = name + ": " + ZipReason(zip_get_error(m_zip));
         return false;
     }
     // One byte more than the archive says, to see that the entry really ends there.
@@ -127,7 +138,7 @@ bool ZipReader::Read(std::size_t index, std::string& data, std::string& error) c
     while (got < data.size()) {
         const zip_int64_t n = zip_fread(file, data.data() + got, data.size() - got);
         if (n < 0) {
-            error = name + ": " + zip_file_strerror(file);
+            error = name + ": " + ZipReason(zip_file_get_error(file));
             ok = false;
             break;
         }
@@ -166,7 +177,7 @@ bool ZipWriter::Start(std::span<const std::uint8_t> base, std::string& error)
     if (!base.empty()) {
         copy = std::malloc(base.size());
         if (copy == nullptr) {
-            error = std::strerror(ENOMEM);
+            error = platform::SystemReason(ENOMEM);
             return false;
         }
         std::memcpy(copy, base.data(), base.size());
@@ -202,21 +213,21 @@ bool ZipWriter::Put(std::string_view name, std::string data, std::string& error)
     const std::string& kept = m_data.back();
     zip_source_t* source = zip_source_buffer(m_zip, kept.data(), kept.size(), 0);
     if (source == nullptr) {
-        error = zip_strerror(m_zip);
+        error = ZipReason(zip_get_error(m_zip));
         return false;
     }
     const std::string key(name);
     zip_int64_t index = zip_name_locate(m_zip, key.c_str(), ZIP_FL_ENC_GUESS);
     if (index >= 0) {
         if (zip_file_replace(m_zip, static_cast<zip_uint64_t>(index), source, 0) != 0) {
-            error = key + ": " + zip_strerror(m_zip);
+            error = key + ": " + ZipReason(zip_get_error(m_zip));
             zip_source_free(source);
             return false;
         }
     } else {
         index = zip_file_add(m_zip, key.c_str(), source, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
-            error = key + ": " + zip_strerror(m_zip);
+            error = key + ": " + ZipReason(zip_get_error(m_zip));
             zip_source_free(source);
             return false;
         }
@@ -224,7 +235,7 @@ bool ZipWriter::Put(std::string_view name, std::string data, std::string& error)
     const auto at = static_cast<zip_uint64_t>(index);
     if (zip_set_file_compression(m_zip, at, ZIP_CM_DEFLATE, 6) != 0 ||
         zip_file_set_mtime(m_zip, at, FixedEntryTime(), 0) != 0) {
-        error = key + ": " + zip_strerror(m_zip);
+        error = key + ": " + ZipReason(zip_get_error(m_zip));
         return false;
     }
     return true;
@@ -248,7 +259,7 @@ bool ZipWriter::Finish(std::vector<std::uint8_t>& archive, std::string& error)
         return false;
     }
     if (zip_close(m_zip) != 0) {
-        error = zip_strerror(m_zip);
+        error = ZipReason(zip_get_error(m_zip));
         zip_discard(m_zip);
         m_zip = nullptr;
         return false;

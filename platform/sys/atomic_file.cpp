@@ -2,18 +2,16 @@
 
 #include <atomic>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/sys/system_reason.h"
 #include "res/string_table.h"
 
 namespace platform {
 
 namespace {
-std::string Reason(int err) { return std::strerror(err); }
-
 constexpr unsigned kIdsSpecialFile = 907;  // a device, a pipe or a socket
 constexpr unsigned kIdsFolder = 908;
 
@@ -59,21 +57,26 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
     // device would change its lines. Not blocking covers a file swapped in between.
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
-        error = Reason(errno);
+        error = SystemReason(errno);
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
         error = NotAFileReason(st.st_mode);
         return false;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Nor may a terminal swapped in between become the program's controlling terminal.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        error = Reason(errno);
+        error = SystemReason(errno);
         return false;
     }
-    // A failed fstat leaves the mode found before, a file's.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = S_ISREG(st.st_mode) ? Reason(errno) : NotAFileReason(st.st_mode);
+    if (::fstat(fd, &st) != 0) {
+        error = SystemReason(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = NotAFileReason(st.st_mode);
         ::close(fd);
         return false;
     }
@@ -85,7 +88,7 @@ bool ReadWholeFile(const std::filesystem::path& path, std::vector<std::uint8_t>&
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            error = Reason(errno);
+            error = SystemReason(errno);
             ::close(fd);
             return false;
         }
@@ -119,7 +122,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     if (::faccessat(AT_FDCWD, target.c_str(), F_OK, AT_EACCESS) == 0 &&
         ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
         errorNumber = errno;
-        error = Reason(errorNumber);
+        error = SystemReason(errorNumber);
         return false;
     }
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
@@ -130,7 +133,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
         errorNumber = errno;
-        error = Reason(errorNumber);
+        error = SystemReason(errorNumber);
         return false;
     }
     int err = 0;
@@ -147,7 +150,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::span<const std:
     if (!ok) {
         ::unlink(temp.c_str());
         errorNumber = err;
-        error = Reason(err);
+        error = SystemReason(err);
         return false;
     }
     // Make the rename itself durable.

@@ -1,10 +1,10 @@
 #include "platform/sys/settings.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <memory>
 
 #include "platform/sys/atomic_file.h"
+#include "platform/sys/user_config_folder.h"
 
 namespace platform {
 
@@ -37,14 +37,10 @@ void Settings::ResetInstance() { InstanceSlot().reset(); }
 
 std::filesystem::path Settings::DefaultPath()
 {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".config";
-    else
-        base = std::filesystem::temp_directory_path();
-    return base / "velmora" / "velmora.ini";
+    std::filesystem::path folder = UserConfigFolder();
+    if (folder.empty())
+        folder = std::filesystem::temp_directory_path() / "velmora";
+    return folder / "velmora.ini";
 }
 
 Settings::Settings(std::filesystem::path file) : m_path(std::move(file)) { Reload(); }

@@ -1,6 +1,7 @@
 // The program's settings file: the language, the recent-file list, the extra serial
-// ports to list, the Ethernet and monitor settings. One INI file, $XDG_CONFIG_HOME/velmora/velmora.ini (~/.config when
-// XDG_CONFIG_HOME is not set). Sections keep the order of their keys.
+// ports to list, the Ethernet and monitor settings. One INI file, velmora.ini in the
+// user's configuration folder (platform::UserConfigFolder(): $XDG_CONFIG_HOME/velmora or
+// ~/.config/velmora). Sections keep the order of their keys.
 #pragma once
 
 #include <filesystem>

@@ -1,13 +1,13 @@
 // The common start of the spreadsheet export's tests: a main view holding the project
-// in the test's language, a folder of the test's own (settings, the user's data folder,
-// the exported files), the program's templates as the build made them, a recording
-// opener in place of the desktop's, and a rich project for every gateway family.
+// in the test's language, a folder of the test's own (the settings, the user's own
+// templates beside them, the exported files), the program's templates as the build
+// made them, a recording opener in place of the desktop's, and a rich project for
+// every gateway family.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,32 +34,10 @@ inline fs::path BuiltTemplate(res::Language language, const std::string& name)
     return fs::path(VELMORA_WORKBOOKS_DIR) / (language == res::Language::Chinese ? "zh" : "en") / (name + ".xlsx");
 }
 
-// Sets XDG_DATA_HOME for the lifetime of the object and puts the old value back.
-class ScopedDataHome {
-public:
-    explicit ScopedDataHome(const fs::path& folder)
-    {
-        if (const char* old = std::getenv("XDG_DATA_HOME"))
-            m_old = old, m_had = true;
-        ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    }
-    ~ScopedDataHome()
-    {
-        if (m_had)
-            ::setenv("XDG_DATA_HOME", m_old.c_str(), 1);
-        else
-            ::unsetenv("XDG_DATA_HOME");
-    }
-
-private:
-    std::string m_old;
-    bool m_had = false;
-};
-
 class ExportFixture {
 public:
     explicit ExportFixture(res::Language language)
-        : m_temp("velmora-export"), m_dataHome(m_temp.Dir() / "data"), m_scopedOpener(opener)
+        : m_temp("velmora-export"), m_scopedOpener(opener)
     {
         ResetRuntimeState();
         res::SetLanguage(language);
@@ -78,11 +56,12 @@ public:
         res::SetLanguage(res::Language::English);
     }
 
-    // The folder for exported files, and the user's template folder of a language.
+    // The folder for exported files, and the user's template folder of a language
+    // (beside the settings file).
     fs::path Out() const { return m_temp.Dir() / "out"; }
     fs::path UserTemplates(const char* language) const
     {
-        return m_temp.Dir() / "data" / "velmora" / "workbooks" / language;
+        return m_temp.Dir() / "velmora" / "workbooks" / language;
     }
     fs::path Temp() const { return m_temp.Dir(); }
 
@@ -116,7 +95,6 @@ public:
 
 private:
     testsupport::TempSettings m_temp;
-    ScopedDataHome m_dataHome;
     platform::ScopedOpener m_scopedOpener;
 };
 

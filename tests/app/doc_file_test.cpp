@@ -423,6 +423,8 @@ const Refusal kRefusals[] = {
      "Its first four bytes name gateway family 1819043176; a project file names 0 to 4."},
     {"Family5", [](Bytes b) { b[0] = 5; return b; },
      "The file is not a project file of Velmora.\nIts first four bytes name gateway family 5; a project file names 0 to 4."},
+    {"Family256", [](Bytes b) { b[0] = 0; b[1] = 1; return b; },
+     "The file is not a project file of Velmora.\nIts first four bytes name gateway family 256; a project file names 0 to 4."},
     {"Nodes49", [](Bytes b) { return WithLastCount(b, 0, 49); },
      "Subnet 4 of the file has 49 nodes; a subnet holds 0 to 48."},
     {"Commands49", [](Bytes b) { return WithLastCount(b, 1, 49); },

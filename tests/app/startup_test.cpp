@@ -213,6 +213,19 @@ TEST_F(Startup, RefusedProjectFileEndsStartWithMessageAndExitCodeOne)
     EXPECT_EQ(app->GetMainWnd(), nullptr);
 }
 
+// The system's reason speaks the language the settings chose, not the environment's
+// (English here, where the C library would give its reason in English).
+TEST_F(Startup, AMissingProjectFileIsRefusedWhollyInTheLanguageOfTheSettings)
+{
+    platform::Settings::Instance().SetString("Settings", "Language", "zh");
+    const std::string path = (tempSettings.Dir() / "missing.chg").string();
+    app->SetCommandLine({path});
+    ChooseModel(0);
+    host.ExpectMessageBox("无法打开“" + path + "”。\n没有那个文件或目录");
+    EXPECT_FALSE(app->InitInstance());
+    EXPECT_EQ(app->GetExitCode(), 1);
+}
+
 TEST_F(Startup, ApplicationCommandsAreReachedThroughMainWindow)
 {
     ChooseModel(0);

@@ -1,8 +1,12 @@
-// The check before Qt starts: the program says that no display was found, naming the
-// variable to set, where Qt would abort; every platform chosen on purpose that needs
-// no display, or that may find one of its own, is left to Qt.
+// The checks before Qt starts: the program says that no display was found, naming the
+// variable to set, or that no platform that could serve has its plugin installed,
+// where Qt would abort; every platform chosen on purpose that needs no display, or that
+// may find one of its own, is left to Qt, as is a display that does not answer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,13 +17,28 @@
 namespace {
 
 using velmora::qt::MissingDisplay;
+using velmora::qt::MissingPlatformPlugin;
+using velmora::qt::PlatformPlugins;
+using Environment = std::map<std::string, std::string>;
+
+std::function<std::string(const char*)> From(const Environment& environment)
+{
+    return [&environment](const char* name) {
+        const auto found = environment.find(name);
+        return found == environment.end() ? std::string() : found->second;
+    };
+}
 
 struct Case {
     const char* what;
     std::vector<std::string> args;
-    std::map<std::string, std::string> environment;
-    const char* expected;  // the variable the line names, or nullptr: no line
+    Environment environment;
+    // What the line names (the variable to set, or the platforms whose plugin is
+    // missing), or nullptr: no line.
+    const char* expected;
 };
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); }
 
 class DisplayCheckTest : public ::testing::TestWithParam<Case> {};
 
@@ -27,10 +46,7 @@ TEST_P(DisplayCheckTest, NamesTheVariableToSetOnlyWhenNoDisplayCanBeFound)
 {
     const Case& c = GetParam();
     res::SetLanguage(res::Language::English);
-    const std::string line = MissingDisplay(c.args, [&c](const char* name) {
-        const auto found = c.environment.find(name);
-        return found == c.environment.end() ? std::string() : found->second;
-    });
+    const std::string line = MissingDisplay(c.args, From(c.environment));
     if (!c.expected) {
         EXPECT_EQ(line, "") << c.what;
         return;
@@ -60,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"the argument wins over the variable", {"velmora", "-platform", "xcb"},
              {{"QT_QPA_PLATFORM", "offscreen"}}, "DISPLAY to"},
         Case{"a file named -platform is no choice", {"velmora", "-platform"}, {}, "DISPLAY"}),
-    [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+    CaseName);
 
 TEST(DisplayCheck, SpeaksTheRunningLanguage)
 {
@@ -69,6 +85,74 @@ TEST(DisplayCheck, SpeaksTheRunningLanguage)
     res::SetLanguage(res::Language::English);
     EXPECT_EQ(line.rfind("velmora：未找到显示", 0), 0u) << line;
     EXPECT_NE(line.find("DISPLAY"), std::string::npos);
+}
+
+// Debian 12's Qt without the package qt6-wayland.
+const PlatformPlugins kWithoutWayland{{"/usr/lib/qt6/plugins/platforms"},
+                                      {"eglfs", "linuxfb", "minimal", "minimalegl", "offscreen", "vnc", "xcb"}};
+
+class PluginCheckTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PluginCheckTest, SaysWhichPluginIsMissingOnlyWhenNoPlatformThatCouldServeHasOne)
+{
+    const Case& c = GetParam();
+    res::SetLanguage(res::Language::English);
+    const std::string line = MissingPlatformPlugin(c.args, From(c.environment), kWithoutWayland);
+    if (!c.expected) {
+        EXPECT_EQ(line, "") << c.what;
+        return;
+    }
+    EXPECT_EQ(line, std::string("velmora: Qt's platform plugin \"") + c.expected +
+                        "\" is not installed in /usr/lib/qt6/plugins/platforms, so no window can be opened. "
+                        "Install it (Debian's package qt6-wayland brings Wayland's), set DISPLAY to an X11 "
+                        "display, or choose an installed platform with QT_QPA_PLATFORM.")
+        << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PluginCheckTest,
+    ::testing::Values(
+        Case{"Wayland alone, its plugin missing", kProgram, {{"WAYLAND_DISPLAY", "wayland-0"}}, "wayland"},
+        Case{"Wayland and X11: Qt falls back to xcb", kProgram,
+             {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, nullptr},
+        Case{"X11", kProgram, {{"DISPLAY", ":0"}}, nullptr},
+        Case{"Wayland chosen", kProgram, {{"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":0"}}, "wayland"},
+        Case{"an unknown platform", kProgram, {{"QT_QPA_PLATFORM", "nosuch:option=1"}}, "nosuch"},
+        Case{"a list that ends in one installed", kProgram, {{"QT_QPA_PLATFORM", "nosuch;offscreen"}}, nullptr},
+        Case{"a list without one: xcb has no display", kProgram,
+             {{"QT_QPA_PLATFORM", "wayland;xcb;wayland-egl"}}, "wayland, wayland-egl"},
+        Case{"names in any case", {"velmora", "-platform", "OffScreen"}, {}, nullptr},
+        Case{"xcb alone without a display is MissingDisplay's", kProgram, {{"QT_QPA_PLATFORM", "xcb"}},
+             nullptr}),
+    CaseName);
+
+TEST(PluginCheck, SpeaksTheRunningLanguage)
+{
+    res::SetLanguage(res::Language::Chinese);
+    const Environment environment{{"WAYLAND_DISPLAY", "wayland-0"}};
+    const std::string line = MissingPlatformPlugin({"velmora"}, From(environment), kWithoutWayland);
+    res::SetLanguage(res::Language::English);
+    EXPECT_EQ(line.rfind("velmora：/usr/lib/qt6/plugins/platforms 中未安装 Qt 平台插件“wayland”", 0), 0u) << line;
+}
+
+// This machine's Qt as the program finds it before starting: the offscreen platform
+// the tests run on is there, in a folder that exists; the search stops at the plugin
+// wanted, and goes through every plugin when none is.
+TEST(PluginCheck, FindsTheInstalledPluginsWithoutStartingQt)
+{
+    const PlatformPlugins all = velmora::qt::InstalledPlatformPlugins({"velmora"}, {"velmora-no-such-platform"});
+    ASSERT_FALSE(all.folders.empty());
+    for (const std::string& folder : all.folders)
+        EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    const auto offscreen = std::find(all.names.begin(), all.names.end(), "offscreen");
+    ASSERT_NE(offscreen, all.names.end());
+    EXPECT_GT(all.names.size(), 1u);
+
+    const std::string folder = all.folders.front();
+    const PlatformPlugins chosen =
+        velmora::qt::InstalledPlatformPlugins({"velmora", "-platformpluginpath", folder}, {"offscreen"});
+    EXPECT_EQ(chosen.folders, std::vector<std::string>{folder});
+    EXPECT_EQ(chosen.names, std::vector<std::string>{"offscreen"});
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,12 +51,9 @@ protected:
         s.Save();
         // The program's templates as the user's own copies: the test program does not
         // lie beside the build's workbooks/ folder.
-        const fs::path templates = settings.Dir() / "data" / "velmora" / "workbooks";
+        const fs::path templates = settings.Dir() / "velmora" / "workbooks";
         fs::create_directories(templates);
         fs::copy(VELMORA_WORKBOOKS_DIR, templates, fs::copy_options::recursive);
-        if (const char* old = std::getenv("XDG_DATA_HOME"))
-            oldDataHome = old;
-        ::setenv("XDG_DATA_HOME", (settings.Dir() / "data").c_str(), 1);
         ResetRuntimeState();
         ui::FocusManager::Reset();
         previous = ui::SetHost(&host);
@@ -72,10 +68,6 @@ protected:
         ui::SetHost(previous);
         ui::FocusManager::Reset();
         ResetRuntimeState();
-        if (oldDataHome.empty())
-            ::unsetenv("XDG_DATA_HOME");
-        else
-            ::setenv("XDG_DATA_HOME", oldDataHome.c_str(), 1);
     }
 
     // While `action` runs: types `name` into the save dialog and presses Save; when
@@ -125,7 +117,6 @@ protected:
     ui::Host* previous = nullptr;
     platform::RecordingOpener opener;
     platform::ScopedOpener opened;
-    std::string oldDataHome;
     std::vector<std::string> messages;  // the program's message boxes, closed with OK
 };
 
