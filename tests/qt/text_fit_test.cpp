@@ -129,6 +129,17 @@ public:
         }
     }
 
+    // No list of `window` scrolls sideways, whatever its rows hold: texts wider than
+    // the list are cut in their cells rather than widening it.
+    void NoSidewaysScroll(QWidget* window, const std::string& where)
+    {
+        for (auto* view : window->findChildren<QAbstractItemView*>())
+            if (view->isVisibleTo(window) && view->window() == window && !qobject_cast<QHeaderView*>(view)) {
+                m_where = where + " / " + view->objectName().toStdString();
+                Sideways(view);
+            }
+    }
+
 private:
     // A control that starts inside a group box ends inside it, and none lies over a
     // push button.
@@ -237,10 +248,22 @@ private:
             Line(combo->fontMetrics(), combo->itemText(i), room.width() - 4, "combo entry");
     }
 
+    // Neither a scroll bar's range across nor columns wider together than the view's
+    // inside (a wheel or arrow would move them).
+    void Sideways(QAbstractItemView* view)
+    {
+        if (view->horizontalScrollBar()->maximum() > 0)
+            faults.push_back(m_where + ": scrolls sideways by " + std::to_string(view->horizontalScrollBar()->maximum()) +
+                             " px");
+        const QHeaderView* header = qobject_cast<QTreeView*>(view) ? static_cast<QTreeView*>(view)->header() : nullptr;
+        if (header && !header->isHidden() && header->length() > view->viewport()->width())
+            faults.push_back(m_where + ": columns take " + std::to_string(header->length()) + " px of " +
+                             std::to_string(view->viewport()->width()));
+    }
+
     void ItemView(QAbstractItemView* view)
     {
-        if (view->horizontalScrollBar()->isVisible())
-            faults.push_back(m_where + ": a horizontal scroll bar");
+        Sideways(view);
         QAbstractItemModel* model = view->model();
         if (!model)
             return;
@@ -716,11 +739,16 @@ bool RunUntil(const std::function<bool()>& done)
 // the four states of a record and every exception text, the largest numbers and
 // addresses. The data are sixteen bytes (eight registers): a record may carry more
 // than any list shows in a line, and longer data are cut in their cell and shown
-// whole in its tooltip (the list widgets' tests).
+// whole in its tooltip (the list widgets' tests). The monitor then gets a record of
+// 120 data bytes and enough more for its vertical scroll bar, and its list must not
+// scroll across: each column keeps at least its heading's least width, and the
+// columns together stay inside the list.
 TEST_P(TextFitTest, ReportListsShowTheirLongestTextsWhole)
 {
     constexpr int kList = 2001;
     constexpr std::size_t kDataBytes = 16;
+    constexpr std::size_t kWideDataBytes = 120;
+    constexpr std::size_t kRecordsToScroll = 30;
     ASSERT_TRUE(theApp.InitInstance());
     testsupport::SimulatedEthernetGateway gateway;
     testsupport::SimulatedMonitor udpGateway;
@@ -761,29 +789,49 @@ TEST_P(TextFitTest, ReportListsShowTheirLongestTextsWhole)
     for (std::uint8_t code = 1; code <= 8; ++code)
         serialRecords.push_back(serialRecord(1, {code}));
 
+    // Then records enough for the vertical scroll bar, the first with more data than
+    // the list is wide: the list still does not scroll across.
+    const Bytes wide(kWideDataBytes, byte);
+    const std::vector<Bytes> udpMore{testsupport::SimulatedMonitor::Record(255, 0, 255, 65535, wide)};
+    const std::vector<Bytes> serialMore{serialRecord(0, wide)};
+
     bool serial = false;
+    // Sends records to the open monitor, each once the one before is shown (what is
+    // queued at a look of the serial monitor is one record).
+    const auto deliver = [&](const ui::ReportList& list, const std::vector<Bytes>& records, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const int before = list.GetItemCount();
+            if (serial)
+                serialGateway.PeerWrite(records[i % records.size()]);
+            else
+                udpGateway.Send(records[i % records.size()]);
+            EXPECT_TRUE(RunUntil([&] { return list.GetItemCount() > before; })) << "record " << i;
+        }
+    };
     host.SetDialogShownHook([&](velmora::qt::DialogWindow& window) {
         QTimer::singleShot(20, &window, [&] {
             ui::Dialog& model = window.Model();
             const ui::ReportList& list = model.GetReportList(kList);
             const int id = static_cast<int>(model.TemplateId());
-            std::size_t rows = 2;
-            if (id == 184 && serial) {
-                rows = serialRecords.size();
-                // What is queued at a look is one record: each goes once the one before is shown.
-                for (std::size_t i = 0; i < rows; ++i) {
-                    serialGateway.PeerWrite(serialRecords[i]);
-                    RunUntil([&] { return list.GetItemCount() > static_cast<int>(i); });
-                }
-            } else if (id == 184) {
-                rows = udpRecords.size();
-                EXPECT_TRUE(udpGateway.Receive().has_value());  // the monitor's start
-                for (const Bytes& record : udpRecords)
-                    udpGateway.Send(record);
+            const std::string where = "filled dialog " + std::to_string(id) + (serial ? " (serial)" : "");
+            const std::vector<Bytes>& records = serial ? serialRecords : udpRecords;
+            const std::size_t rows = id == 184 ? records.size() : 2;
+            if (id == 184) {
+                EXPECT_TRUE(serial || udpGateway.Receive().has_value());  // the UDP monitor's start
+                deliver(list, records, rows);
             }
             EXPECT_TRUE(RunUntil([&] { return list.GetItemCount() == static_cast<int>(rows); })) << id;
             QApplication::processEvents();
-            check.Window(&window, "filled dialog " + std::to_string(id) + (serial ? " (serial)" : ""));
+            check.Window(&window, where);
+            if (id == 184) {
+                auto* view = window.findChild<QTreeView*>(QStringLiteral("control_%1").arg(kList));
+                ASSERT_NE(view, nullptr);
+                deliver(list, serial ? serialMore : udpMore, 1);
+                deliver(list, records, kRecordsToScroll);
+                QApplication::processEvents();
+                EXPECT_GT(view->verticalScrollBar()->maximum(), 0) << where;
+                check.NoSidewaysScroll(&window, where + " with a record wider than the list");
+            }
             shown.push_back(model.TemplateId());
             model.EndDialog(id == 188 ? ui::IDOK : ui::IDCANCEL);
         });
