@@ -6,7 +6,8 @@
 // as a person starts it (Select Device, then the main window), every dialog is opened
 // in turn, and the main view shows the page of every kind of tree item of every
 // gateway family. No control leaves its group box or lies over a button. The transfer
-// dialogs are checked again with what their transfers write into them.
+// dialogs are checked again with what their transfers write into them, and the debug
+// monitor with each text its buttons are given as they are pressed.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -35,6 +37,7 @@
 #include <QTreeView>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -194,6 +197,8 @@ private:
             Fault(text, need.height(), room.height(), "label height");
     }
 
+    // The text with the margins and the frame the style draws around it (what the
+    // style's size for a button adds to a text wider than its least button width).
     void PushButton(QPushButton* button)
     {
         if (button->text().isEmpty())
@@ -201,10 +206,19 @@ private:
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
+        if (button->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        const QFontMetrics metrics = button->fontMetrics();
+        const int wide = 10 * button->width();
+        const int frame =
+            button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(wide, metrics.height()), button).width() -
+            wide;
+        const int need = metrics.horizontalAdvance(Plain(button->text())) + frame;
+        if (need > button->width())
+            Fault(button->text(), need, button->width(), "button");
         const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        Line(button->fontMetrics(), Plain(button->text()), room.width(), "button");
-        if (button->fontMetrics().height() > room.height())
-            Fault(button->text(), button->fontMetrics().height(), room.height(), "button height");
+        if (metrics.height() > room.height())
+            Fault(button->text(), metrics.height(), room.height(), "button height");
     }
 
     void Indicator(QAbstractButton* button, QStyle::SubElement contents, const QString& text)
@@ -555,34 +569,56 @@ void ScriptGateway(SimulatedGateway& gateway, const SerialTransferCase& c, int s
     }
 }
 
-// Runs a transfer dialog in the Qt host: `drive` runs once the window is on the
-// screen and presses its buttons (the transfer runs inside the press), then the
-// dialog ends. A message box that comes meanwhile is counted, `underBox` looks at the
-// window under it, and it is answered.
-class TransferRun {
+// Runs a dialog in the Qt host: `drive` runs once the window is on the screen and
+// presses its buttons (a transfer runs inside the press), then the dialog ends. A
+// message box that comes meanwhile is counted, `underBox` looks at the window under
+// it, and it is answered: with Cancel, or with OK where `acceptBoxes` says so. A file
+// dialog that comes is given `saveAs` and accepted, or cancelled without one.
+class DialogRun {
 public:
-    explicit TransferRun(velmora::qt::QtHost& host) : m_host(host)
+    explicit DialogRun(velmora::qt::QtHost& host) : m_host(host)
     {
-        m_boxWatch.setInterval(10);
-        QObject::connect(&m_boxWatch, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == m_answered)
+        m_modalWatch.setInterval(10);
+        QObject::connect(&m_modalWatch, &QTimer::timeout, [this] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal || modal == m_answered)
                 return;
-            m_answered = box;
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                m_answered = modal;
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (saveAs.empty() || !name) {
+                    files->reject();
+                } else {
+                    name->setText(QString::fromStdString(saveAs));
+                    QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);  // the Save button
+                }
+                return;
+            }
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return;
+            m_answered = modal;
             ++boxes;
             if (underBox && m_window)
                 underBox(*m_window);
-            box->reject();
+            QAbstractButton* answer = nullptr;
+            for (QAbstractButton* button : box->buttons())
+                if (acceptBoxes && box->buttonRole(button) == QMessageBox::AcceptRole)
+                    answer = button;
+            if (answer)
+                answer->click();
+            else
+                box->reject();
         });
-        m_boxWatch.start();
+        m_modalWatch.start();
     }
-    ~TransferRun()
+    ~DialogRun()
     {
-        // A dialog shown after the transfers ends at once.
+        // A dialog shown after the runs ends at once.
         m_host.SetDialogShownHook([](velmora::qt::DialogWindow& window) { window.Model().EndDialog(ui::IDCANCEL); });
     }
-    TransferRun(const TransferRun&) = delete;
-    TransferRun& operator=(const TransferRun&) = delete;
+    DialogRun(const DialogRun&) = delete;
+    DialogRun& operator=(const DialogRun&) = delete;
 
     void Run(ui::Dialog& dialog, std::function<void(velmora::qt::DialogWindow&)> drive)
     {
@@ -599,11 +635,13 @@ public:
 
     int boxes = 0;
     std::function<void(velmora::qt::DialogWindow&)> underBox;
+    bool acceptBoxes = false;
+    std::string saveAs;
 
 private:
     velmora::qt::QtHost& m_host;
-    QTimer m_boxWatch;
-    QPointer<QMessageBox> m_answered;
+    QTimer m_modalWatch;
+    QPointer<QDialog> m_answered;
     velmora::qt::DialogWindow* m_window = nullptr;
 };
 
@@ -614,13 +652,13 @@ private:
 TEST_P(TextFitTest, TransferWindowsFitWhatTheTransfersWrite)
 {
     ASSERT_TRUE(theApp.InitInstance());
-    guard.stop();  // the transfers' messages are expected: TransferRun answers them
+    guard.stop();  // the transfers' messages are expected: DialogRun answers them
     editor::CVelmoraView& view = View();
     ui::FrameWindow* mainFrame = theApp.GetMainWnd();
     serial_test::PtyPair pty;
     ASSERT_TRUE(pty.Ok());
     SimulatedGateway gateway(pty.Peer());
-    TransferRun run(host);
+    DialogRun run(host);
     const std::vector<int> display = ProgressDisplay();
 
     for (const SerialTransferCase& c : kSerialTransfers) {
@@ -711,6 +749,55 @@ TEST_P(TextFitTest, TransferWindowsFitWhatTheTransfersWrite)
     for (const std::string& fault : check.faults)
         report += fault + "\n";
     EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " faults:\n" << report;
+}
+
+// The debug monitor's buttons say what their next press does, and each of their texts
+// fits its button: Pause display reads "Continue to display" while the display is
+// paused, and Save reads "Stop saving" while records go to a file, then "Save the
+// content". The monitor runs over a serial line, which needs no device search.
+TEST_P(TextFitTest, ButtonsFitEachTextTheyAreGiven)
+{
+    ASSERT_TRUE(theApp.InitInstance());
+    guard.stop();  // the monitor's save question is expected: DialogRun answers it
+    serial_test::PtyPair port;
+    ASSERT_TRUE(port.Ok());
+    g_nFieldbusType = 3;
+    g_arrPortNames = {port.Path()};
+    g_nPortIndex = 0;
+    g_bSerialConfigured = true;
+    DialogRun run(host);
+    run.saveAs = (settings.Dir() / "records.txt").string();
+    struct Press {
+        int button;
+        bool acceptQuestion;  // the save question, where the press asks it
+        unsigned text;        // the number of the button's text after the press
+    };
+    const Press presses[] = {
+        {CStakeout::IDC_PAUSE, false, 326},  // "Continue to display"
+        {CStakeout::IDC_PAUSE, false, 327},  // "Pause display"
+        {CStakeout::IDC_SAVE, false, 325},   // not saved: "Save the content"
+        {CStakeout::IDC_SAVE, true, 324},    // saving to the file: "Stop saving"
+        {CStakeout::IDC_SAVE, false, 325},   // saving ends
+    };
+    CStakeout monitor;
+    run.Run(monitor, [&](velmora::qt::DialogWindow& window) {
+        check.Window(&window, "monitor as it opens");
+        for (const Press& press : presses) {
+            run.acceptBoxes = press.acceptQuestion;
+            window.Model().Click(press.button);
+            QApplication::processEvents();
+            const std::string text = res::LoadString(press.text);
+            EXPECT_EQ(window.Model().GetItemText(press.button), text);
+            check.Window(&window, "monitor, button " + std::to_string(press.button) + " reading \"" + text + "\"");
+        }
+    });
+    EXPECT_EQ(run.boxes, 2);  // the save question, answered Cancel and then OK
+    EXPECT_TRUE(std::filesystem::exists(run.saveAs));
+
+    std::string report;
+    for (const std::string& fault : check.faults)
+        report += fault + "\n";
+    EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " texts do not fit:\n" << report;
 }
 
 // The byte whose two hexadecimal digits ("%02x") are the widest in `metrics`.
