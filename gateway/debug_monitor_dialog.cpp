@@ -81,6 +81,9 @@ bool CStakeout::OnInitDialog()
     m_pFile.Close();
     m_editData->SetText(kInitialData);
     m_editAddress->SetText(kInitialAddress);
+    // The buttons say what their next press does: room for each of their texts.
+    m_btnPause->SetTextsToFit({res::LoadString(kStrContinue), res::LoadString(kStrPauseDisplay)});
+    m_btnSave->SetTextsToFit({res::LoadString(kStrStopSaving), res::LoadString(kStrSaveContent)});
     m_list->SetExtendedStyle(m_list->GetExtendedStyle() | platform::ui::ReportList::kGridLines |
                              platform::ui::ReportList::kFullRowSelect);
     m_bSerial = g_nFieldbusType == 3 || g_bInterfaceVariant;

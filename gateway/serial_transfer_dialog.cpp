@@ -5,7 +5,6 @@
 #include "platform/ui/frame_window.h"
 #include "platform/ui/host.h"
 #include "platform/ui/picture.h"
-#include "platform/ui/static_text.h"
 #include "project/live_project.h"
 #include "project/runtime_state.h"
 #include "res/string_table.h"
@@ -99,8 +98,7 @@ void CSerialTransfer::AddDisplayControl(res::ControlKind kind, int id, int x, in
     std::unique_ptr<platform::ui::Control> control = CreateControl(tmpl);
     if (!control)
         return;
-    if (auto* label = dynamic_cast<platform::ui::StaticText*>(control.get()))
-        label->SetTextsToFit(std::move(textsToFit));
+    control->SetTextsToFit(std::move(textsToFit));
     AddControl(std::move(control));
 }
 

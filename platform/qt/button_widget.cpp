@@ -145,20 +145,46 @@ void GroupBoxWidget::SyncContent(Change what)
 
 int ButtonWidget::WidthLack() const
 {
-    const QString text = WithoutMnemonic(m_qt->text());
-    if (text.isEmpty() || !m_qt->icon().isNull())
+    if (!m_qt->icon().isNull())
         return 0;
+    // Room for the text it has and for those it is given later.
+    int lack = TextLack(m_button.Text());
+    for (const std::string& later : m_button.TextsToFit())
+        lack = std::max(lack, TextLack(later));
+    return lack;
+}
+
+int ButtonWidget::TextLack(const std::string& modelText) const
+{
+    const QString text = ToQt(modelText);
+    if (WithoutMnemonic(text).isEmpty())
+        return 0;
+    const QSize place = ControlWidget::PixelGeometry().size();
     QStyleOptionButton option;
     option.initFrom(m_qt);
-    option.rect = QRect(QPoint(0, 0), ControlWidget::PixelGeometry().size());
-    option.text = m_qt->text();
-    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-    if (qobject_cast<QCheckBox*>(m_qt))
-        contents = QStyle::SE_CheckBoxContents;
-    else if (qobject_cast<QRadioButton*>(m_qt))
-        contents = QStyle::SE_RadioButtonContents;
-    const QRect room = m_qt->style()->subElementRect(contents, &option, m_qt);
-    return std::max(0, m_qt->fontMetrics().horizontalAdvance(text) - room.width());
+    option.rect = QRect(QPoint(0, 0), place);
+    option.text = text;
+    const QFontMetrics metrics = m_qt->fontMetrics();
+    const int line = metrics.horizontalAdvance(WithoutMnemonic(text));
+    QStyle* style = m_qt->style();
+    if (auto* push = qobject_cast<QPushButton*>(m_qt)) {
+        // The text with the margins and the frame the style puts around a push button's
+        // text (a text as wide as the button's inside touches the frame, which cuts its
+        // first and last letters). They are measured on a text wider than any button,
+        // so that a style's least width for a button with a short text (Fusion's
+        // 80 pixels) does not widen a button whose template gives it less.
+        if (push->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        constexpr int kProbe = 1000;
+        const int frame =
+            style->sizeFromContents(QStyle::CT_PushButton, &option, QSize(kProbe, metrics.height()), push).width() -
+            kProbe;
+        return std::max(0, line + frame - place.width());
+    }
+    const QRect room = style->subElementRect(qobject_cast<QCheckBox*>(m_qt) ? QStyle::SE_CheckBoxContents
+                                                                            : QStyle::SE_RadioButtonContents,
+                                             &option, m_qt);
+    return std::max(0, line - room.width());
 }
 
 }  // namespace velmora::qt

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QGroupBox>
 
+#include <string>
+
 #include "platform/qt/control_widget.h"
 #include "platform/ui/button.h"
 
@@ -12,13 +14,17 @@ namespace velmora::qt {
 class ButtonWidget : public ControlWidget {
 public:
     ButtonWidget(platform::ui::Button& button, QWidget* parent, const DialogUnits& units);
-    // The caption beside the check box or radio button, or inside the push button.
+    // The caption beside the check box or radio button, or inside the push button
+    // with the style's margins and frame around it: the text it has and those it is
+    // to be given later.
     int WidthLack() const override;
 
 protected:
     void SyncContent(platform::ui::Change what) override;
 
 private:
+    int TextLack(const std::string& text) const;
+
     platform::ui::Button& m_button;
     QAbstractButton* m_qt;
 };

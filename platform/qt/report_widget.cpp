@@ -270,6 +270,14 @@ void ReportWidget::MeasureColumns()
     m_need.assign(static_cast<std::size_t>(count), 0);
     QHeaderView* header = m_view->header();
     const int headerMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    // The narrowest a column may be: its heading cut down to the ellipsis. The heading
+    // bar keeps no section narrower than its minimum, which is by default as wide as
+    // the font's widest glyph (in a Chinese font more than a short heading needs); the
+    // fit keeps to this one, so the columns it lays out are the columns shown.
+    const int least = 2 * headerMargin +
+                      static_cast<int>(std::ceil(QFontMetricsF(header->font()).horizontalAdvance(QChar(0x2026))));
+    if (header->minimumSectionSize() != least)
+        header->setMinimumSectionSize(least);
     for (int c = 0; c < count; ++c) {
         int need = header->fontMetrics().horizontalAdvance(ToQt(m_list.GetColumn(c).heading)) + 2 * headerMargin + 2;
         for (int r = 0; r < m_list.GetItemCount(); ++r)
@@ -315,7 +323,7 @@ void ReportWidget::LayoutColumns()
     for (int c = 0; c < m_list.GetColumnCount(); ++c)
         given.push_back(m_list.GetColumn(c).width);
     const int room = m_view->width() - 2 * m_view->frameWidth() - m_view->verticalScrollBar()->sizeHint().width();
-    const std::vector<int> widths = FitColumnWidths(given, m_need, room);
+    const std::vector<int> widths = FitColumnWidths(given, m_need, room, m_view->header()->minimumSectionSize());
     for (int c = 0; c < static_cast<int>(widths.size()); ++c)
         if (m_view->columnWidth(c) != widths[static_cast<std::size_t>(c)])
             m_view->setColumnWidth(c, widths[static_cast<std::size_t>(c)]);

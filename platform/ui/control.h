@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/geometry.h"
 #include "platform/ui/observer_list.h"
@@ -68,6 +70,12 @@ public:
     const std::string& Text() const { return m_text; }
     // The window text, set by code (SetWindowText).
     virtual void SetText(const std::string& text);
+    // Texts the control is given later, while its window is open (a label's line that
+    // a running task fills in, a button that names what its next press does): the
+    // window is laid out with room for each of them, as for the text the control has
+    // when it is shown. Set before the window is shown.
+    void SetTextsToFit(std::vector<std::string> texts) { m_textsToFit = std::move(texts); }
+    const std::vector<std::string>& TextsToFit() const { return m_textsToFit; }
 
     bool IsEnabled() const { return m_enabled; }
     void Enable(bool enable = true);
@@ -118,6 +126,7 @@ private:
     std::uint32_t m_style;
     std::string m_className;
     std::string m_text;
+    std::vector<std::string> m_textsToFit;
     bool m_enabled;
     bool m_visible;
     bool m_focus = false;

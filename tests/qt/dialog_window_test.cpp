@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 #include <functional>
@@ -252,6 +254,32 @@ TEST_F(DialogWindowTest, ALabelKeepsRoomForTheTextsItIsGivenLater)
     EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(QString::fromStdString(later)));
     EXPECT_GT(window.Surface().WidgetOf(kEdit)->x(), label->geometry().right());
     EXPECT_TRUE(window.findChild<QGroupBox*>()->geometry().contains(window.Surface().WidgetOf(kCheck)->geometry()));
+    EXPECT_GT(window.width(), window.Surface().Units().X(187));
+}
+
+// A push button keeps room for each text it is given once its window is open, with
+// the margins and the frame its style draws around the text, and its group box and
+// the window widen with it.
+TEST_F(DialogWindowTest, APushButtonKeepsRoomForItsTextsWithinItsFrame)
+{
+    const std::string later = "Apply to every subnet";
+    TestDialog dialog;
+    dialog.CreateControls();
+    dialog.GetButton(kApply).SetTextsToFit({later, "Undo"});
+    DialogWindow window(dialog, nullptr);
+    window.show();
+    dialog.GetButton(kApply).SetText(later);
+
+    auto* button = static_cast<QPushButton*>(window.Surface().WidgetOf(kApply));
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QSize text(button->fontMetrics().horizontalAdvance(button->text()), button->fontMetrics().height());
+    const int need = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button).width();
+    ASSERT_GT(text.width(), 100);   // wider than a style's least button width,
+    EXPECT_GT(need, text.width());  // the frame and its margins beside the text
+    EXPECT_GE(button->width(), need);
+    EXPECT_TRUE(window.findChild<QGroupBox*>()->geometry().contains(button->geometry()));
     EXPECT_GT(window.width(), window.Surface().Units().X(187));
 }
 

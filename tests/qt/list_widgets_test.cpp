@@ -258,8 +258,8 @@ TEST_F(ListWidgetsTest, ASelectedReportRowShowsInTheHighlight)
     EXPECT_EQ(background(), plain);
 }
 
-// How the columns share the list's width, by the widths given, what their texts need
-// and the room there is.
+// How the columns share the list's width, by the widths given, what their texts need,
+// the room there is and the least width of a column.
 TEST(FitColumnWidthsTest, FreeRoomFirstThenSpareRoomThenTheWidestAreCut)
 {
     struct Case {
@@ -267,6 +267,7 @@ TEST(FitColumnWidthsTest, FreeRoomFirstThenSpareRoomThenTheWidestAreCut)
         std::vector<int> given, need;
         int room;
         std::vector<int> widths;
+        int least = 0;
     };
     for (const Case& c : {
              Case{"room for all as given", {80, 80, 300}, {60, 70, 100}, 500, {80, 80, 300}},
@@ -276,8 +277,11 @@ TEST(FitColumnWidthsTest, FreeRoomFirstThenSpareRoomThenTheWidestAreCut)
              Case{"a text too wide for the room is cut", {80, 80, 300}, {140, 90, 400}, 480, {140, 90, 250}},
              Case{"the widest texts are cut alike", {80, 80, 100}, {300, 50, 400}, 451, {201, 50, 200}},
              Case{"given widths too wide for the room", {80, 80, 300}, {60, 60, 100}, 300, {80, 80, 140}},
+             Case{"a column no narrower than the least width, the widest text giving way",
+                  {80, 80, 80, 80, 300}, {28, 52, 50, 50, 900}, 608, {37, 52, 50, 50, 419}, 37},
+             Case{"least widths wider than the room", {80, 80}, {10, 500}, 50, {30, 30}, 30},
          }) {
-        EXPECT_EQ(velmora::qt::FitColumnWidths(c.given, c.need, c.room), c.widths) << c.what;
+        EXPECT_EQ(velmora::qt::FitColumnWidths(c.given, c.need, c.room, c.least), c.widths) << c.what;
     }
 }
 

@@ -6,35 +6,23 @@
 // as a person starts it (Select Device, then the main window), every dialog is opened
 // in turn, and the main view shows the page of every kind of tree item of every
 // gateway family. No control leaves its group box or lies over a button. The transfer
-// dialogs are checked again with what their transfers write into them.
+// dialogs are checked again with what their transfers write into them, and the debug
+// monitor with each text its buttons are given as they are pressed.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QFontMetricsF>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLabel>
+#include <QFontMetrics>
+#include <QFileDialog>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
-#include <QStatusBar>
-#include <QStyleOptionButton>
-#include <QStyleOptionComboBox>
-#include <QStyleOptionFrame>
-#include <QStyleOptionGroupBox>
-#include <QTableView>
 #include <QTimer>
 #include <QTreeView>
 
-#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,7 +51,6 @@
 #include "gateway/serial_upload_dialog.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/frame_widget.h"
-#include "platform/qt/list_widget.h"
 #include "platform/qt/qt_host.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"
@@ -73,6 +60,7 @@
 #include "platform/ui/tree_ctrl.h"
 #include "project/runtime_state.h"
 #include "tests/io/serial_pty.h"
+#include "tests/qt/fit_check.h"
 #include "tests/qt/qt_test_support.h"
 #include "tests/support/simulated_ethernet_gateway.h"
 #include "tests/support/simulated_gateway.h"
@@ -83,218 +71,7 @@ namespace {
 
 namespace ui = platform::ui;
 
-QString Plain(const QString& text) { return velmora::qt::WithoutMnemonic(text); }
-
-// Collects what does not fit, with the window and the control it is in.
-class FitCheck {
-public:
-    std::vector<std::string> faults;
-
-    void Window(QWidget* window, const std::string& where)
-    {
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            // A list's headings are checked with the list.
-            if (!w->isVisibleTo(window) || w->window() != window || qobject_cast<QHeaderView*>(w))
-                continue;
-            m_where = where + " / " + w->objectName().toStdString();
-            if (auto* view = qobject_cast<QAbstractItemView*>(w))
-                ItemView(view);
-            else if (auto* combo = qobject_cast<QComboBox*>(w))
-                Combo(combo);
-            else if (auto* box = qobject_cast<QCheckBox*>(w))
-                Indicator(box, QStyle::SE_CheckBoxContents, box->text());
-            else if (auto* radio = qobject_cast<QRadioButton*>(w))
-                Indicator(radio, QStyle::SE_RadioButtonContents, radio->text());
-            else if (auto* push = qobject_cast<QPushButton*>(w))
-                PushButton(push);
-            else if (auto* group = qobject_cast<QGroupBox*>(w))
-                GroupTitle(group);
-            else if (auto* edit = qobject_cast<QLineEdit*>(w))
-                LineEdit(edit);
-            else if (auto* label = qobject_cast<QLabel*>(w))
-                Label(label);
-        }
-        Placement(window, where);
-    }
-
-    // The labels of `ids` in `window` each show their text on one line.
-    void OneLine(QWidget* window, const std::string& where, const std::vector<int>& ids)
-    {
-        for (int id : ids) {
-            auto* label = window->findChild<QLabel*>(QStringLiteral("control_%1").arg(id));
-            if (!label || !label->isVisibleTo(window) || label->text().isEmpty())
-                continue;
-            m_where = where + " / " + label->objectName().toStdString();
-            Line(label->fontMetrics(), Plain(label->text()), label->contentsRect().width(), "one-line row");
-        }
-    }
-
-private:
-    // A control that starts inside a group box ends inside it, and none lies over a
-    // push button.
-    void Placement(QWidget* window, const std::string& where)
-    {
-        std::vector<std::pair<QWidget*, QRect>> shown;
-        for (QWidget* w : window->findChildren<QWidget*>())
-            if (w->isVisibleTo(window) && w->window() == window && w->objectName().startsWith("control_"))
-                shown.emplace_back(w, QRect(w->mapTo(window, QPoint(0, 0)), w->size()));
-        auto name = [&where](QWidget* w) { return where + " / " + w->objectName().toStdString(); };
-        for (const auto& [frame, outline] : shown) {
-            const bool group = qobject_cast<QGroupBox*>(frame) != nullptr;
-            if (!group && !qobject_cast<QPushButton*>(frame))
-                continue;
-            for (const auto& [w, place] : shown) {
-                if (w == frame)
-                    continue;
-                if (group && outline.contains(place.topLeft()) && !outline.contains(place))
-                    faults.push_back(name(w) + " leaves its group box " + frame->objectName().toStdString());
-                else if (!group && !qobject_cast<QGroupBox*>(w) && outline.intersects(place))
-                    faults.push_back(name(w) + " lies over the button " + frame->objectName().toStdString());
-            }
-        }
-    }
-
-    void Fault(const QString& text, int need, int room, const char* what)
-    {
-        faults.push_back(m_where + ": " + what + " \"" + text.toStdString() + "\" needs " + std::to_string(need) +
-                         " px, has " + std::to_string(room));
-    }
-    // One line of `text` in `metrics` within `width` pixels.
-    void Line(const QFontMetrics& metrics, const QString& text, int width, const char* what)
-    {
-        const int need = metrics.horizontalAdvance(text);
-        if (need > width)
-            Fault(text, need, width, what);
-    }
-
-    void Label(QLabel* label)
-    {
-        if (label->text().isEmpty() || !label->pixmap().isNull())
-            return;
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                          -label->margin());
-        const QString text = Plain(label->text());
-        const QFontMetrics metrics = label->fontMetrics();
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect need = metrics.boundingRect(QRect(0, 0, room.width(), 100000), flags, text);
-        if (need.width() > room.width())
-            Fault(text, need.width(), room.width(), "label width");
-        else if (need.height() > room.height())
-            Fault(text, need.height(), room.height(), "label height");
-    }
-
-    void PushButton(QPushButton* button)
-    {
-        if (button->text().isEmpty())
-            return;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = button->text();
-        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        Line(button->fontMetrics(), Plain(button->text()), room.width(), "button");
-        if (button->fontMetrics().height() > room.height())
-            Fault(button->text(), button->fontMetrics().height(), room.height(), "button height");
-    }
-
-    void Indicator(QAbstractButton* button, QStyle::SubElement contents, const QString& text)
-    {
-        if (text.isEmpty())
-            return;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = text;
-        const QRect room = button->style()->subElementRect(contents, &option, button);
-        Line(button->fontMetrics(), Plain(text), room.width(), "check or radio button");
-    }
-
-    void GroupTitle(QGroupBox* group)
-    {
-        if (group->title().isEmpty())
-            return;
-        // The title stands inside the frame, with the frame's own margin on each side.
-        const int margin = group->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, group) / 2;
-        Line(group->fontMetrics(), Plain(group->title()), group->width() - 2 * margin, "group title");
-    }
-
-    void LineEdit(QLineEdit* edit)
-    {
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        option.lineWidth = edit->hasFrame() ? 1 : 0;
-        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
-        // The field's own margin of 2 pixels each side (Qt's line edit keeps it).
-        Line(edit->fontMetrics(), edit->text(), room.width() - 4, "field");
-    }
-
-    void Combo(QComboBox* combo)
-    {
-        QStyleOptionComboBox option;
-        option.initFrom(combo);
-        option.editable = combo->isEditable();
-        const QRect room =
-            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-        for (int i = 0; i < combo->count(); ++i)
-            Line(combo->fontMetrics(), combo->itemText(i), room.width() - 4, "combo entry");
-    }
-
-    void ItemView(QAbstractItemView* view)
-    {
-        if (view->horizontalScrollBar()->isVisible())
-            faults.push_back(m_where + ": a horizontal scroll bar");
-        QAbstractItemModel* model = view->model();
-        if (!model)
-            return;
-        // A short plain list (the command picker's) shows all its entries.
-        if (qobject_cast<QListView*>(view) && model->rowCount() > 0 &&
-            model->rowCount() <= velmora::qt::ListWidget::kShowAll &&
-            !model->index(0, 0).data(Qt::CheckStateRole).isValid() && view->verticalScrollBar()->maximum() > 0)
-            faults.push_back(m_where + ": " + std::to_string(model->rowCount()) + " entries need scrolling");
-        auto* table = qobject_cast<QTableView*>(view);
-        auto* tree = qobject_cast<QTreeView*>(view);
-        QHeaderView* header = table ? table->horizontalHeader() : tree ? tree->header() : nullptr;
-        if (header && !header->isHidden())
-            for (int c = 0; c < model->columnCount(); ++c) {
-                const QString heading = model->headerData(c, Qt::Horizontal).toString();
-                // The heading's text within its section, less the section's margins.
-                const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
-                Line(header->fontMetrics(), heading, header->sectionSize(c) - 2 * margin, "heading");
-            }
-        const int rows = model->rowCount();
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < model->columnCount(); ++c) {
-                const QModelIndex index = model->index(r, c);
-                const QString text = index.data(Qt::DisplayRole).toString();
-                if (text.isEmpty())
-                    continue;
-                // The text's own place in the cell (check box, indent and margins left out).
-                QRect cell = view->visualRect(index);
-                if (!cell.isValid()) {
-                    view->scrollTo(index);
-                    cell = view->visualRect(index);
-                }
-                QStyleOptionViewItem option;
-                option.initFrom(view);
-                option.rect = cell;
-                option.text = text;
-                option.features = QStyleOptionViewItem::HasDisplay;
-                if (index.data(Qt::CheckStateRole).isValid())
-                    option.features |= QStyleOptionViewItem::HasCheckIndicator;
-                option.font = view->font();
-                option.fontMetrics = view->fontMetrics();
-                const QRect room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
-                const int right = std::min(room.right(), view->viewport()->width() - 1);
-                // Qt's item text margin: one pixel and the focus frame's margin on each side.
-                const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-                const int width = right - room.left() + 1 - 2 * margin;
-                // The view cuts a text wider than its room by any part of a pixel.
-                const int need = static_cast<int>(std::ceil(QFontMetricsF(view->font()).horizontalAdvance(text)));
-                if (need > width)
-                    Fault(text, need, width, "list row");
-            }
-    }
-
-    std::string m_where;
-};
+using velmora::qt::testing::FitCheck;
 
 // The program's windows, shown one after the other as a person would open them.
 class TextFitTest : public ::testing::TestWithParam<res::Language> {
@@ -532,34 +309,56 @@ void ScriptGateway(SimulatedGateway& gateway, const SerialTransferCase& c, int s
     }
 }
 
-// Runs a transfer dialog in the Qt host: `drive` runs once the window is on the
-// screen and presses its buttons (the transfer runs inside the press), then the
-// dialog ends. A message box that comes meanwhile is counted, `underBox` looks at the
-// window under it, and it is answered.
-class TransferRun {
+// Runs a dialog in the Qt host: `drive` runs once the window is on the screen and
+// presses its buttons (a transfer runs inside the press), then the dialog ends. A
+// message box that comes meanwhile is counted, `underBox` looks at the window under
+// it, and it is answered: with Cancel, or with OK where `acceptBoxes` says so. A file
+// dialog that comes is given `saveAs` and accepted, or cancelled without one.
+class DialogRun {
 public:
-    explicit TransferRun(velmora::qt::QtHost& host) : m_host(host)
+    explicit DialogRun(velmora::qt::QtHost& host) : m_host(host)
     {
-        m_boxWatch.setInterval(10);
-        QObject::connect(&m_boxWatch, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == m_answered)
+        m_modalWatch.setInterval(10);
+        QObject::connect(&m_modalWatch, &QTimer::timeout, [this] {
+            auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!modal || modal == m_answered)
                 return;
-            m_answered = box;
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                m_answered = modal;
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                if (saveAs.empty() || !name) {
+                    files->reject();
+                } else {
+                    name->setText(QString::fromStdString(saveAs));
+                    QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);  // the Save button
+                }
+                return;
+            }
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return;
+            m_answered = modal;
             ++boxes;
             if (underBox && m_window)
                 underBox(*m_window);
-            box->reject();
+            QAbstractButton* answer = nullptr;
+            for (QAbstractButton* button : box->buttons())
+                if (acceptBoxes && box->buttonRole(button) == QMessageBox::AcceptRole)
+                    answer = button;
+            if (answer)
+                answer->click();
+            else
+                box->reject();
         });
-        m_boxWatch.start();
+        m_modalWatch.start();
     }
-    ~TransferRun()
+    ~DialogRun()
     {
-        // A dialog shown after the transfers ends at once.
+        // A dialog shown after the runs ends at once.
         m_host.SetDialogShownHook([](velmora::qt::DialogWindow& window) { window.Model().EndDialog(ui::IDCANCEL); });
     }
-    TransferRun(const TransferRun&) = delete;
-    TransferRun& operator=(const TransferRun&) = delete;
+    DialogRun(const DialogRun&) = delete;
+    DialogRun& operator=(const DialogRun&) = delete;
 
     void Run(ui::Dialog& dialog, std::function<void(velmora::qt::DialogWindow&)> drive)
     {
@@ -576,11 +375,13 @@ public:
 
     int boxes = 0;
     std::function<void(velmora::qt::DialogWindow&)> underBox;
+    bool acceptBoxes = false;
+    std::string saveAs;
 
 private:
     velmora::qt::QtHost& m_host;
-    QTimer m_boxWatch;
-    QPointer<QMessageBox> m_answered;
+    QTimer m_modalWatch;
+    QPointer<QDialog> m_answered;
     velmora::qt::DialogWindow* m_window = nullptr;
 };
 
@@ -591,13 +392,13 @@ private:
 TEST_P(TextFitTest, TransferWindowsFitWhatTheTransfersWrite)
 {
     ASSERT_TRUE(theApp.InitInstance());
-    guard.stop();  // the transfers' messages are expected: TransferRun answers them
+    guard.stop();  // the transfers' messages are expected: DialogRun answers them
     editor::CVelmoraView& view = View();
     ui::FrameWindow* mainFrame = theApp.GetMainWnd();
     serial_test::PtyPair pty;
     ASSERT_TRUE(pty.Ok());
     SimulatedGateway gateway(pty.Peer());
-    TransferRun run(host);
+    DialogRun run(host);
     const std::vector<int> display = ProgressDisplay();
 
     for (const SerialTransferCase& c : kSerialTransfers) {
@@ -690,6 +491,55 @@ TEST_P(TextFitTest, TransferWindowsFitWhatTheTransfersWrite)
     EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " faults:\n" << report;
 }
 
+// The debug monitor's buttons say what their next press does, and each of their texts
+// fits its button: Pause display reads "Continue to display" while the display is
+// paused, and Save reads "Stop saving" while records go to a file, then "Save the
+// content". The monitor runs over a serial line, which needs no device search.
+TEST_P(TextFitTest, ButtonsFitEachTextTheyAreGiven)
+{
+    ASSERT_TRUE(theApp.InitInstance());
+    guard.stop();  // the monitor's save question is expected: DialogRun answers it
+    serial_test::PtyPair port;
+    ASSERT_TRUE(port.Ok());
+    g_nFieldbusType = 3;
+    g_arrPortNames = {port.Path()};
+    g_nPortIndex = 0;
+    g_bSerialConfigured = true;
+    DialogRun run(host);
+    run.saveAs = (settings.Dir() / "records.txt").string();
+    struct Press {
+        int button;
+        bool acceptQuestion;  // the save question, where the press asks it
+        unsigned text;        // the number of the button's text after the press
+    };
+    const Press presses[] = {
+        {CStakeout::IDC_PAUSE, false, 326},  // "Continue to display"
+        {CStakeout::IDC_PAUSE, false, 327},  // "Pause display"
+        {CStakeout::IDC_SAVE, false, 325},   // not saved: "Save the content"
+        {CStakeout::IDC_SAVE, true, 324},    // saving to the file: "Stop saving"
+        {CStakeout::IDC_SAVE, false, 325},   // saving ends
+    };
+    CStakeout monitor;
+    run.Run(monitor, [&](velmora::qt::DialogWindow& window) {
+        check.Window(&window, "monitor as it opens");
+        for (const Press& press : presses) {
+            run.acceptBoxes = press.acceptQuestion;
+            window.Model().Click(press.button);
+            QApplication::processEvents();
+            const std::string text = res::LoadString(press.text);
+            EXPECT_EQ(window.Model().GetItemText(press.button), text);
+            check.Window(&window, "monitor, button " + std::to_string(press.button) + " reading \"" + text + "\"");
+        }
+    });
+    EXPECT_EQ(run.boxes, 2);  // the save question, answered Cancel and then OK
+    EXPECT_TRUE(std::filesystem::exists(run.saveAs));
+
+    std::string report;
+    for (const std::string& fault : check.faults)
+        report += fault + "\n";
+    EXPECT_TRUE(check.faults.empty()) << check.faults.size() << " texts do not fit:\n" << report;
+}
+
 // The byte whose two hexadecimal digits ("%02x") are the widest in `metrics`.
 std::uint8_t WidestHexByte(const QFontMetrics& metrics)
 {
@@ -716,11 +566,16 @@ bool RunUntil(const std::function<bool()>& done)
 // the four states of a record and every exception text, the largest numbers and
 // addresses. The data are sixteen bytes (eight registers): a record may carry more
 // than any list shows in a line, and longer data are cut in their cell and shown
-// whole in its tooltip (the list widgets' tests).
+// whole in its tooltip (the list widgets' tests). The monitor then gets a record of
+// 120 data bytes and enough more for its vertical scroll bar, and its list must not
+// scroll across: each column keeps at least its heading's least width, and the
+// columns together stay inside the list.
 TEST_P(TextFitTest, ReportListsShowTheirLongestTextsWhole)
 {
     constexpr int kList = 2001;
     constexpr std::size_t kDataBytes = 16;
+    constexpr std::size_t kWideDataBytes = 120;
+    constexpr std::size_t kRecordsToScroll = 30;
     ASSERT_TRUE(theApp.InitInstance());
     testsupport::SimulatedEthernetGateway gateway;
     testsupport::SimulatedMonitor udpGateway;
@@ -761,29 +616,49 @@ TEST_P(TextFitTest, ReportListsShowTheirLongestTextsWhole)
     for (std::uint8_t code = 1; code <= 8; ++code)
         serialRecords.push_back(serialRecord(1, {code}));
 
+    // Then records enough for the vertical scroll bar, the first with more data than
+    // the list is wide: the list still does not scroll across.
+    const Bytes wide(kWideDataBytes, byte);
+    const std::vector<Bytes> udpMore{testsupport::SimulatedMonitor::Record(255, 0, 255, 65535, wide)};
+    const std::vector<Bytes> serialMore{serialRecord(0, wide)};
+
     bool serial = false;
+    // Sends records to the open monitor, each once the one before is shown (what is
+    // queued at a look of the serial monitor is one record).
+    const auto deliver = [&](const ui::ReportList& list, const std::vector<Bytes>& records, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const int before = list.GetItemCount();
+            if (serial)
+                serialGateway.PeerWrite(records[i % records.size()]);
+            else
+                udpGateway.Send(records[i % records.size()]);
+            EXPECT_TRUE(RunUntil([&] { return list.GetItemCount() > before; })) << "record " << i;
+        }
+    };
     host.SetDialogShownHook([&](velmora::qt::DialogWindow& window) {
         QTimer::singleShot(20, &window, [&] {
             ui::Dialog& model = window.Model();
             const ui::ReportList& list = model.GetReportList(kList);
             const int id = static_cast<int>(model.TemplateId());
-            std::size_t rows = 2;
-            if (id == 184 && serial) {
-                rows = serialRecords.size();
-                // What is queued at a look is one record: each goes once the one before is shown.
-                for (std::size_t i = 0; i < rows; ++i) {
-                    serialGateway.PeerWrite(serialRecords[i]);
-                    RunUntil([&] { return list.GetItemCount() > static_cast<int>(i); });
-                }
-            } else if (id == 184) {
-                rows = udpRecords.size();
-                EXPECT_TRUE(udpGateway.Receive().has_value());  // the monitor's start
-                for (const Bytes& record : udpRecords)
-                    udpGateway.Send(record);
+            const std::string where = "filled dialog " + std::to_string(id) + (serial ? " (serial)" : "");
+            const std::vector<Bytes>& records = serial ? serialRecords : udpRecords;
+            const std::size_t rows = id == 184 ? records.size() : 2;
+            if (id == 184) {
+                EXPECT_TRUE(serial || udpGateway.Receive().has_value());  // the UDP monitor's start
+                deliver(list, records, rows);
             }
             EXPECT_TRUE(RunUntil([&] { return list.GetItemCount() == static_cast<int>(rows); })) << id;
             QApplication::processEvents();
-            check.Window(&window, "filled dialog " + std::to_string(id) + (serial ? " (serial)" : ""));
+            check.Window(&window, where);
+            if (id == 184) {
+                auto* view = window.findChild<QTreeView*>(QStringLiteral("control_%1").arg(kList));
+                ASSERT_NE(view, nullptr);
+                deliver(list, serial ? serialMore : udpMore, 1);
+                deliver(list, records, kRecordsToScroll);
+                QApplication::processEvents();
+                EXPECT_GT(view->verticalScrollBar()->maximum(), 0) << where;
+                check.NoSidewaysScroll(&window, where + " with a record wider than the list");
+            }
             shown.push_back(model.TemplateId());
             model.EndDialog(id == 188 ? ui::IDOK : ui::IDCANCEL);
         });
