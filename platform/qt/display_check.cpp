@@ -53,7 +53,7 @@ std::string MissingDisplay(const std::vector<std::string>& args,
         return x11 || wayland ? std::string() : res::FormatString(kNoDisplay, {program});
     // Only X11 is sure to fail without its variable: every other platform is tried.
     for (const std::string& name : platforms)
-        if (name != "xcb" || x11)
+        if (!IsOneOfPlatforms(name, {"xcb"}) || x11)
             return {};
     return res::FormatString(kNoX11Display, {program});
 }
@@ -68,7 +68,7 @@ std::vector<std::string> PlatformsThatCouldServe(const std::vector<std::string>&
         platforms.push_back("xcb");
     }
     if (environment("DISPLAY").empty())
-        std::erase(platforms, std::string("xcb"));
+        std::erase_if(platforms, [](const std::string& name) { return IsOneOfPlatforms(name, {"xcb"}); });
     return platforms;
 }
 

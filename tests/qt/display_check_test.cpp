@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"offscreen with plugin options", kProgram, {{"QT_QPA_PLATFORM", "offscreen:fontengine=freetype"}}, nullptr},
         Case{"xcb without DISPLAY", kProgram, {{"QT_QPA_PLATFORM", "xcb"}, {"WAYLAND_DISPLAY", "w"}}, "DISPLAY to"},
         Case{"xcb with DISPLAY", kProgram, {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":1"}}, nullptr},
+        Case{"XCB in upper case, as Qt takes it", kProgram, {{"QT_QPA_PLATFORM", "XCB"}}, "DISPLAY to"},
+        Case{"Xcb as the argument", {"velmora", "-platform", "Xcb"}, {{"WAYLAND_DISPLAY", "w"}}, "DISPLAY to"},
         Case{"Wayland may find its default socket", kProgram, {{"QT_QPA_PLATFORM", "wayland"}}, nullptr},
         Case{"a list with a fallback that needs none", kProgram, {{"QT_QPA_PLATFORM", "xcb;offscreen"}}, nullptr},
         Case{"-platform argument", {"velmora", "-platform", "offscreen"}, {}, nullptr},
@@ -123,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
              {{"QT_QPA_PLATFORM", "wayland;xcb;wayland-egl"}}, "wayland, wayland-egl"},
         Case{"names in any case", {"velmora", "-platform", "OffScreen"}, {}, nullptr},
         Case{"xcb alone without a display is MissingDisplay's", kProgram, {{"QT_QPA_PLATFORM", "xcb"}},
-             nullptr}),
+             nullptr},
+        Case{"XCB without a display, in any case", kProgram, {{"QT_QPA_PLATFORM", "Wayland;XCB"}}, "Wayland"}),
     CaseName);
 
 TEST(PluginCheck, SpeaksTheRunningLanguage)
