@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "app/save_changes_dialog.h"
 #include "platform/sys/atomic_file.h"
@@ -69,7 +70,7 @@ CVelmoraDoc::CVelmoraDoc()
 bool CVelmoraDoc::OnNewDocument()
 {
     m_pathName.clear();
-    m_fileLabels.Forget();
+    m_fileAsRead.Forget();
     g_bModified = false;
     g_bLoaded = g_bUploaded;
     return true;
@@ -112,7 +113,7 @@ bool CVelmoraDoc::OpenDocumentFile(const std::string& path)
             return false;
         }
         // The whole file has been read and checked: only now does the project change.
-        m_fileLabels.Opened(content->records, res::CurrentLanguage());
+        m_fileAsRead.Opened(content->records, std::move(content->narrowTexts), res::CurrentLanguage());
         g_nFieldbusType = content->family;
         if (content->modeFlags) {
             g_bDataFilterMode = content->modeFlags->dataFilterMode;
@@ -123,7 +124,7 @@ bool CVelmoraDoc::OpenDocumentFile(const std::string& path)
         g_bLoaded = true;
         g_bModified = false;
     } else {
-        m_fileLabels.Forget();  // taken like a new project
+        m_fileAsRead.Forget();  // taken like a new project
     }
     SetPathName(path);
     if (m_view)
@@ -169,10 +170,10 @@ bool CVelmoraDoc::WriteTo(const std::string& path)
     if (!m_view)
         return false;
     const auto records = m_view->BuildSaveObjects();
-    m_fileLabels.ForSaving(*records, res::CurrentLanguage());
+    const NarrowTextBytes narrow = m_fileAsRead.ForSaving(*records, res::CurrentLanguage());
     std::vector<std::uint8_t> bytes;
     ChgError error;
-    if (!WriteProjectFile(g_nFieldbusType, *records, bytes, error)) {
+    if (!WriteProjectFile(g_nFieldbusType, *records, bytes, error, narrow)) {
         ShowError(SaveFailedMessage(path, ChgErrorMessage(error)));
         return false;
     }

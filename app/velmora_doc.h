@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/ui/command_target.h"
-#include "project/file_labels.h"
+#include "project/file_as_read.h"
 
 class ProjectView;
 namespace platform::ui {
@@ -84,7 +84,7 @@ private:
 
     ProjectView* m_view = nullptr;
     platform::ui::Window* m_frame = nullptr;
-    FileLabels m_fileLabels;  // the language the labels of the document's file are in
+    FileAsRead m_fileAsRead;  // what a save keeps of the document's file: its labels' language, its narrow texts
     std::string m_pathName;
     std::string m_title;
 };

@@ -9,11 +9,12 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "editor/logic/project_defaults.h"
 #include "platform/sys/atomic_file.h"
-#include "project/file_labels.h"
+#include "project/file_as_read.h"
 #include "project/project_copy.h"
 #include "project/project_file.h"
 #include "project/project_file_code_page.h"
@@ -133,16 +134,16 @@ BENCHMARK(BM_CopyBytes)->Apply(LanguageArgs);
 void BM_SaveProject(benchmark::State& state)
 {
     const auto english = LargestProject(res::Language::English);
-    FileLabels labels;  // the document's file is English
-    labels.Opened(*BuildSaveObjects(english->fieldbus, english->configs), res::Language::Chinese);
+    FileAsRead labels;  // the document's file is English
+    labels.Opened(*BuildSaveObjects(english->fieldbus, english->configs), {}, res::Language::Chinese);
     const auto p = LargestProject(res::Language::Chinese);
     const std::string path = BenchFile("save.chg");
     for (auto _ : state) {
         auto records = BuildSaveObjects(p->fieldbus, p->configs);
-        labels.ForSaving(*records, res::Language::Chinese);
+        const NarrowTextBytes narrow = labels.ForSaving(*records, res::Language::Chinese);
         std::vector<std::uint8_t> bytes;
         ChgError error;
-        WriteProjectFile(2, *records, bytes, error);
+        WriteProjectFile(2, *records, bytes, error, narrow);
         std::string reason;
         if (!platform::WriteFileAtomically(path, bytes, reason))
             state.SkipWithError(reason.c_str());
@@ -166,7 +167,7 @@ void BM_LoadProject(benchmark::State& state)
     const std::string path = BenchFile("load.chg");
     PlainWrite(path, Encode(*LargestProject(res::Language::English)));
     auto content = std::make_unique<ProjectFileContent>();
-    FileLabels labels;
+    FileAsRead labels;
     for (auto _ : state) {
         std::vector<std::uint8_t> bytes;
         std::string reason;
@@ -174,7 +175,7 @@ void BM_LoadProject(benchmark::State& state)
         if (!platform::ReadWholeFile(path, bytes, reason) ||
             !ReadProjectFileAnyCodePage(bytes, "CP936", *content, error))
             state.SkipWithError("the project did not load");
-        labels.Opened(content->records, res::Language::Chinese);
+        labels.Opened(content->records, std::move(content->narrowTexts), res::Language::Chinese);
         benchmark::DoNotOptimize(content.get());
     }
     std::filesystem::remove(path);

@@ -1,14 +1,15 @@
 // Fuzz target of the project file reader. Whatever the bytes, the reader either
 // refuses them with a message or gives a project that, written and read again, is
-// the same project; and its labels, worded in an interface language and then back
-// the file's way, give the same file.
+// the same project, also with its narrow texts written back as their bytes; and its
+// labels, worded in an interface language and then back the file's way, give the
+// file with those bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "project/file_labels.h"
+#include "project/file_as_read.h"
 #include "project/project_copy.h"
 #include "project/project_file.h"
 #include "project/project_file_code_page.h"
@@ -49,13 +50,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!ReadProjectFile(written, codePage, *again, error) || !SameProject(*read, *again))
         std::abort();
 
-    FileLabels labels;
+    std::vector<std::uint8_t> kept;
+    if (!WriteProjectFile(read->family, read->records, kept, error, read->narrowTexts))
+        std::abort();
+    auto keptRead = std::make_unique<ProjectFileContent>();
+    if (!ReadProjectFile(kept, codePage, *keptRead, error) || !SameProject(*read, *keptRead) ||
+        keptRead->narrowTexts != read->narrowTexts)
+        std::abort();
+
+    FileAsRead asRead;
     ProjectRecords opened = read->records;
-    labels.Opened(opened, language);
+    asRead.Opened(opened, read->narrowTexts, language);
     auto saving = BuildSaveObjects(opened.fieldbus, opened.configs);
-    labels.ForSaving(*saving, language);
+    const NarrowTextBytes narrow = asRead.ForSaving(*saving, language);
     std::vector<std::uint8_t> saved;
-    if (!WriteProjectFile(read->family, *saving, saved, error) || saved != written)
+    if (!WriteProjectFile(read->family, *saving, saved, error, narrow) || saved != kept)
         std::abort();
     return 0;
 }

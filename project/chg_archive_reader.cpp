@@ -89,7 +89,7 @@ bool ChgArchiveReader::ReadLongLength(std::uint16_t w, std::uint64_t& length, st
     return true;
 }
 
-bool ChgArchiveReader::ReadString(std::string& text)
+bool ChgArchiveReader::ReadString(std::string& text, std::string* narrow)
 {
     const std::size_t start = m_pos;
     bool wide = false;
@@ -127,10 +127,17 @@ bool ChgArchiveReader::ReadString(std::string& text)
         text = std::move(*utf8);
         return true;
     }
-    const auto status =
-        m_decoder.ToUtf8({reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)}, text);
-    if (status == CodePageDecoder::Status::Ok)
+    const std::string_view bytes(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
+    if (IsPlainAscii(bytes)) {  // the same in every code page
+        text.assign(bytes);
         return true;
+    }
+    const auto status = m_decoder.ToUtf8(bytes, text);
+    if (status == CodePageDecoder::Status::Ok) {
+        if (narrow)
+            narrow->assign(bytes);
+        return true;
+    }
     ChgError error;
     error.fault = status == CodePageDecoder::Status::UnknownCodePage ? ChgFault::UnknownCodePage
                                                                      : ChgFault::UndecodableText;

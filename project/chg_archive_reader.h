@@ -24,8 +24,9 @@ public:
     bool ReadBytes(std::uint8_t* out, std::size_t size);
 
     // A text in the narrow form (decoded through the code page) or the wide form
-    // (UTF-16), as UTF-8.
-    bool ReadString(std::string& text);
+    // (UTF-16), as UTF-8. `narrow`, where given, gets the bytes of a narrow text that
+    // is not plain ASCII; for any other it is left as it was.
+    bool ReadString(std::string& text, std::string* narrow = nullptr);
 
     // An object tag that must introduce a new object of class `className`: FF FF with
     // a class record of that class, or 0x8000 + the number of that class, defined

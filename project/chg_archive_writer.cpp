@@ -48,11 +48,16 @@ void ChgArchiveWriter::WriteLength(std::uint64_t length)
     WriteDword(static_cast<std::uint32_t>(length >> 32));
 }
 
+void ChgArchiveWriter::WriteNarrow(std::string_view bytes)
+{
+    WriteLength(bytes.size());
+    WriteBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
 bool ChgArchiveWriter::WriteString(std::string_view text)
 {
     if (IsPlainAscii(text)) {
-        WriteLength(text.size());
-        WriteBytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+        WriteNarrow(text);
         return true;
     }
     const auto wide = Utf8ToUtf16(text);

@@ -21,6 +21,8 @@ public:
     // units, UTF-16 little-endian). False, with nothing written, when the text is
     // not valid UTF-8.
     bool WriteString(std::string_view text);
+    // A text in the narrow form as the bytes given, in whatever code page they are.
+    void WriteNarrow(std::string_view bytes);
 
     // The tag of a new object of class `className`: FF FF and the class record the
     // first time the class is written, 0x8000 + the class number after that. Classes

@@ -1,13 +1,14 @@
-#include "project/file_labels.h"
+#include "project/file_as_read.h"
 
 #include <utility>
 
+#include "project/kept_narrow_texts.h"
 #include "project/stored_labels.h"
 
-FileLabels::FileLabels() = default;
-FileLabels::~FileLabels() = default;
+FileAsRead::FileAsRead() = default;
+FileAsRead::~FileAsRead() = default;
 
-void FileLabels::Opened(ProjectRecords& records, res::Language running)
+void FileAsRead::Opened(ProjectRecords& records, NarrowTextBytes narrow, res::Language running)
 {
     const LabelLanguageCounts counts = CountLabelLanguages(records);
     m_language.reset();
@@ -16,16 +17,18 @@ void FileLabels::Opened(ProjectRecords& records, res::Language running)
     else if (counts.chinese > counts.english)
         m_language = res::Language::Chinese;
     m_asRead = std::make_unique<ProjectRecords>(records);
+    m_narrow = std::move(narrow);
     TranslateLabels(records, running);
 }
 
-void FileLabels::Forget()
+void FileAsRead::Forget()
 {
     m_language.reset();
     m_asRead.reset();
+    m_narrow.clear();
 }
 
-void FileLabels::ForSaving(ProjectRecords& records, res::Language running) const
+NarrowTextBytes FileAsRead::ForSaving(ProjectRecords& records, res::Language running) const
 {
     const res::Language target = m_language.value_or(running);
     const std::vector<LabelField> fields = LabelFieldsOf(records);
@@ -42,4 +45,7 @@ void FileLabels::ForSaving(ProjectRecords& records, res::Language running) const
         else
             *field.text = LabelOf(field.kind, *choice, target);
     }
+    if (!m_asRead || m_narrow.empty())
+        return {};
+    return KeptNarrowTexts(*m_asRead, m_narrow, records);
 }

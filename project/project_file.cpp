@@ -1,6 +1,8 @@
 #include "project/project_file.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 #include "project/chg_archive_reader.h"
 #include "project/chg_archive_writer.h"
@@ -47,24 +49,34 @@ constexpr CString INSTRUCTION::*kCommandTexts[] = {
 
 class Storer {
 public:
-    explicit Storer(ChgArchiveWriter& w) : m_w(w) {}
+    Storer(ChgArchiveWriter& w, const ProjectRecords& records, const NarrowTextBytes& narrow) : m_w(w)
+    {
+        if (narrow.empty())
+            return;
+        const std::vector<const CString*> places = TextPlaces(records);
+        for (const auto& [place, bytes] : narrow)
+            if (place < places.size())
+                m_narrow.emplace(places[place], &bytes);
+    }
 
     template <class R, std::size_t N>
     void Texts(const R& record, CString R::*const (&fields)[N])
     {
         for (auto field : fields)
-            if (!m_w.WriteString(record.*field))
-                m_failed = true;
+            Text(record.*field);
     }
     void Text(const CString& text)
     {
-        if (!m_w.WriteString(text))
+        if (const auto kept = m_narrow.empty() ? m_narrow.end() : m_narrow.find(&text); kept != m_narrow.end())
+            m_w.WriteNarrow(*kept->second);
+        else if (!m_w.WriteString(text))
             m_failed = true;
     }
     bool Failed() const { return m_failed; }
 
 private:
     ChgArchiveWriter& m_w;
+    std::unordered_map<const CString*, const std::string*> m_narrow;  // a text of the records: its bytes
     bool m_failed = false;
 };
 
@@ -107,9 +119,35 @@ public:
     bool Texts(R& record, CString R::*const (&fields)[N])
     {
         for (auto field : fields)
-            if (!m_r.ReadString(record.*field))
+            if (!Text(record.*field))
                 return false;
         return true;
+    }
+    bool Text(CString& text)
+    {
+        if (!m_r.ReadString(text, &m_bytes))
+            return false;
+        if (!m_bytes.empty()) {
+            m_narrow.emplace_back(&text, std::move(m_bytes));
+            m_bytes.clear();
+        }
+        return true;
+    }
+
+    // The bytes of the narrow texts read into `records`, by their places.
+    NarrowTextBytes NarrowTexts(const ProjectRecords& records)
+    {
+        NarrowTextBytes out;
+        if (m_narrow.empty())
+            return out;
+        std::unordered_map<const CString*, std::string*> bytesOf;
+        for (auto& [text, bytes] : m_narrow)
+            bytesOf.emplace(text, &bytes);
+        const std::vector<const CString*> places = TextPlaces(records);
+        for (std::size_t place = 0; place < places.size(); ++place)
+            if (const auto found = bytesOf.find(places[place]); found != bytesOf.end())
+                out.emplace(place, std::move(*found->second));
+        return out;
     }
 
     // A count of 0..`limit`, else the fault `fault` of subnet `subnet`.
@@ -140,7 +178,7 @@ public:
     bool Config(CONFIG& c, int subnet, std::optional<ModeFlags>& flags)
     {
         c = CONFIG();
-        if (!m_r.ReadNewObject(kConfigClass) || !m_r.ReadDword(c.nVersion) || !m_r.ReadString(c.protocol) ||
+        if (!m_r.ReadNewObject(kConfigClass) || !m_r.ReadDword(c.nVersion) || !Text(c.protocol) ||
             !Texts(c.master, kMasterTexts) || !Texts(c.slave, kSlaveTexts) ||
             !Texts(c.general, kGeneralLineTexts) || !Texts(c.general, kGeneralModeTexts) ||
             !Texts(c.define, kDefineTexts) || !Count(c.nNodes, kMaxNodes, ChgFault::BadNodeCount, subnet) ||
@@ -181,14 +219,46 @@ public:
 
 private:
     ChgArchiveReader m_r;
+    std::string m_bytes;
+    std::vector<std::pair<const CString*, std::string>> m_narrow;  // in the order read
 };
 }  // namespace
 
-bool WriteProjectFile(int family, const ProjectRecords& records, std::vector<std::uint8_t>& out, ChgError& error)
+std::vector<const CString*> TextPlaces(const ProjectRecords& records)
+{
+    std::vector<const CString*> places;
+    constexpr std::size_t kConfigTexts = 1 + std::size(kMasterTexts) + std::size(kSlaveTexts) +
+                                         std::size(kGeneralLineTexts) + std::size(kGeneralModeTexts) +
+                                         std::size(kDefineTexts) + kMaxNodes * std::size(kNodeTexts) +
+                                         kMaxCommands * std::size(kCommandTexts) + std::size(kGeneralTailTexts);
+    places.reserve(std::size(kFieldbusTexts) + kSubnetCount * kConfigTexts);
+    const auto add = [&places](const auto& record, const auto& fields) {
+        for (auto field : fields)
+            places.push_back(&(record.*field));
+    };
+    add(records.fieldbus, kFieldbusTexts);
+    for (const CONFIG& c : records.configs) {
+        places.push_back(&c.protocol);
+        add(c.master, kMasterTexts);
+        add(c.slave, kSlaveTexts);
+        add(c.general, kGeneralLineTexts);
+        add(c.general, kGeneralModeTexts);
+        add(c.define, kDefineTexts);
+        for (const NODE& node : c.nodes)
+            add(node, kNodeTexts);
+        for (const INSTRUCTION& cmd : c.commands)
+            add(cmd, kCommandTexts);
+        add(c.general, kGeneralTailTexts);
+    }
+    return places;
+}
+
+bool WriteProjectFile(int family, const ProjectRecords& records, std::vector<std::uint8_t>& out, ChgError& error,
+                      const NarrowTextBytes& narrow)
 {
     ChgArchiveWriter w;
     w.Reserve(out.capacity());
-    Storer s(w);
+    Storer s(w, records, narrow);
     w.WriteDword(static_cast<std::uint32_t>(family));
     w.WriteNewObject(kFieldbusClass, kSchema);
     s.Texts(records.fieldbus, kFieldbusTexts);
@@ -243,15 +313,16 @@ bool ReadProjectFile(std::span<const std::uint8_t> bytes, const std::string& cod
         }
     }
     out.modeFlags.reset();
+    out.narrowTexts.clear();
     if (!r.Failed() && load.Fieldbus(out.records.fieldbus))
         for (int s = 0; s < kSubnetCount; ++s)
             if (!load.Config(out.records.configs[s], s, out.modeFlags))
                 break;
-    out.narrowNonAsciiTexts = decoder.NonAsciiTexts();
     if (r.Failed()) {
         error = r.Error();
         error.notProjectFile = !BeginsAsProjectFile(bytes);
         return false;
     }
+    out.narrowTexts = load.NarrowTexts(out.records);
     return true;
 }

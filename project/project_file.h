@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <string>
@@ -25,28 +26,40 @@ struct ModeFlags {
     bool interfaceVariant = false;  // flag word B
 };
 
+// Every text of the records, in the order the file holds them, with all the node and
+// command entries of each subnet whatever its counts: a text's place in this list
+// names it in any project.
+std::vector<const CString*> TextPlaces(const ProjectRecords& records);
+
+// The texts read narrow that are not plain ASCII, each as the bytes it was read from,
+// by its place (TextPlaces). A code page's reading may be wrong (the file does not
+// say which one it was written in); the bytes are what the file holds.
+using NarrowTextBytes = std::map<std::size_t, std::string>;
+
 struct ProjectFileContent {
     int family = 0;
     ProjectRecords records;
     // The flags of the last record of version 100 or more; none when every record
     // is older (the program's flags then stay as they are).
     std::optional<ModeFlags> modeFlags;
-    // How many narrow texts were not plain ASCII, also when the read failed: with
-    // none, the code page made no difference.
-    int narrowNonAsciiTexts = 0;
+    // The narrow texts that are not plain ASCII; with none, the code page made no
+    // difference.
+    NarrowTextBytes narrowTexts;
 };
 
 constexpr int kMinFamily = 0;
 constexpr int kMaxFamily = 4;
 
 // The whole file. Counts are written within 0..48; the flag words as 0; every
-// CONFIG record as version 100. Fails only for a text that is not valid UTF-8.
+// CONFIG record as version 100. A text at a place of `narrow` is written narrow, as
+// those bytes; any other as WriteString writes it. Fails only for a text that is not
+// valid UTF-8.
 bool WriteProjectFile(int family, const ProjectRecords& records, std::vector<std::uint8_t>& out,
-                      ChgError& error);
+                      ChgError& error, const NarrowTextBytes& narrow = {});
 
 // Reads a whole file; narrow texts that are not plain ASCII are decoded through
-// `codePage` (an iconv name such as "CP936"). Bytes after the last record are not
-// looked at. Refuses a family outside 0..4, a count outside 0..48 and a command
+// `codePage` (see CodePageDecoder), and their bytes are kept in `narrowTexts`. Bytes
+// after the last record are not looked at. Refuses a family outside 0..4, a count outside 0..48 and a command
 // whose node is outside 1..node count, besides every fault of the archive itself.
 bool ReadProjectFile(std::span<const std::uint8_t> bytes, const std::string& codePage, ProjectFileContent& out,
                      ChgError& error);

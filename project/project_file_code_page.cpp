@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "project/stored_labels.h"
+#include "project/text_codec.h"
 
 namespace {
 constexpr const char* kOtherCodePages[] = {"CP936", "CP1252"};
@@ -14,11 +15,13 @@ bool ReadProjectFileAnyCodePage(std::span<const std::uint8_t> bytes, const std::
     if (taken)
         *taken = codePage;
     const bool read = ReadProjectFile(bytes, codePage, out, error);
-    if (out.narrowNonAsciiTexts == 0 || (!read && error.fault != ChgFault::UndecodableText))
+    // Only a file with narrow texts that are not plain ASCII reads otherwise in
+    // another code page; one that stops at such a text may read in another.
+    if (read ? out.narrowTexts.empty() : error.fault != ChgFault::UndecodableText)
         return read;
     int best = read ? CountLabelLanguages(out.records).Recognised() : -1;
     for (const char* other : kOtherCodePages) {
-        if (codePage == other)
+        if (IconvCodePage(codePage) == other)
             continue;
         auto content = std::make_unique<ProjectFileContent>();
         ChgError fault;

@@ -2,10 +2,33 @@
 
 #include <cerrno>
 #include <iconv.h>
+#include <utility>
 
 const char* DefaultCodePage(res::Language language)
 {
     return language == res::Language::Chinese ? "CP936" : "CP1252";
+}
+
+std::string IconvCodePage(std::string_view codePage)
+{
+    const std::size_t first = codePage.find_first_not_of(" \t");
+    const std::size_t last = codePage.find_last_not_of(" \t");
+    const std::string_view number =
+        first == std::string_view::npos ? std::string_view() : codePage.substr(first, last - first + 1);
+    if (number.empty() || number.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::string(codePage);
+    // The Windows numbers of the code pages iconv knows by another name than CPn.
+    static constexpr std::pair<std::string_view, const char*> kNamed[] = {
+        {"65001", "UTF-8"},       {"54936", "GB18030"},     {"20936", "GB2312"},      {"20127", "ASCII"},
+        {"20866", "KOI8-R"},      {"21866", "KOI8-U"},      {"10000", "MACINTOSH"},   {"51932", "EUC-JP"},
+        {"51949", "EUC-KR"},      {"28591", "ISO-8859-1"},  {"28592", "ISO-8859-2"},  {"28593", "ISO-8859-3"},
+        {"28594", "ISO-8859-4"},  {"28595", "ISO-8859-5"},  {"28596", "ISO-8859-6"},  {"28597", "ISO-8859-7"},
+        {"28598", "ISO-8859-8"},  {"28599", "ISO-8859-9"},  {"28603", "ISO-8859-13"}, {"28605", "ISO-8859-15"},
+    };
+    for (const auto& [windows, iconv] : kNamed)
+        if (number == windows)
+            return iconv;
+    return "CP" + std::string(number);
 }
 
 bool IsPlainAscii(std::string_view text)
@@ -120,9 +143,8 @@ CodePageDecoder::Status CodePageDecoder::ToUtf8(std::string_view bytes, std::str
         out.assign(bytes);
         return Status::Ok;
     }
-    ++m_nonAsciiTexts;
     if (!m_handle && !m_openFailed) {
-        iconv_t cd = iconv_open("UTF-8", m_codePage.c_str());
+        iconv_t cd = iconv_open("UTF-8", IconvCodePage(m_codePage).c_str());
         if (cd == reinterpret_cast<iconv_t>(-1))
             m_openFailed = true;
         else

@@ -12,10 +12,14 @@
 
 #include "res/string_table.h"
 
-// The code page of a project file's narrow texts, which follows the interface
-// language the file was saved under (`language`): "CP936" (GBK) for Chinese,
-// "CP1252" otherwise.
+// The code page to read a project file's narrow texts through when no setting names
+// one, for the interface language the program runs in (`language`; the file does not
+// say which it was saved under): "CP936" (GBK) for Chinese, "CP1252" otherwise.
 const char* DefaultCodePage(res::Language language);
+
+// The iconv name of a code page named by its iconv name ("CP1252", "GBK"; returned as
+// it is) or by its Windows number ("1252", "936"; blanks around it are allowed).
+std::string IconvCodePage(std::string_view codePage);
 
 // True when every byte is below 0x80, so the text reads the same in every code page.
 bool IsPlainAscii(std::string_view text);
@@ -27,8 +31,9 @@ std::optional<std::string> Utf16LeToUtf8(const std::uint8_t* data, std::size_t u
 // UTF-8 to UTF-16 code units; nothing when the text is not well-formed UTF-8.
 std::optional<std::u16string> Utf8ToUtf16(std::string_view text);
 
-// Converts narrow texts of one code page to UTF-8 through iconv. The conversion is
-// opened once, on the first text that is not plain ASCII.
+// Converts narrow texts of one code page (named as IconvCodePage takes it) to UTF-8
+// through iconv. The conversion is opened once, on the first text that is not plain
+// ASCII.
 class CodePageDecoder {
 public:
     explicit CodePageDecoder(std::string codePage);
@@ -40,13 +45,9 @@ public:
     // Writes the UTF-8 form of `bytes` into `out`; plain ASCII is copied as it is.
     Status ToUtf8(std::string_view bytes, std::string& out);
     const std::string& CodePage() const { return m_codePage; }
-    // How many texts given to ToUtf8 were not plain ASCII: their reading depends on
-    // the code page.
-    int NonAsciiTexts() const { return m_nonAsciiTexts; }
 
 private:
     std::string m_codePage;
     void* m_handle = nullptr;  // iconv_t, once opened
     bool m_openFailed = false;
-    int m_nonAsciiTexts = 0;
 };

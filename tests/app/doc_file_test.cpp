@@ -25,6 +25,7 @@
 #include "project/runtime_state.h"
 #include "project/view_labels.h"
 #include "res/string_table.h"
+#include "tests/support/narrow_project_file.h"
 #include "tests/support/scripted_host.h"
 
 namespace {
@@ -320,6 +321,31 @@ TEST_F(DocTest, OpenReadsWideTextsOldRecordsAndTheCodePageOfTheSettings)
     platform::Settings::Instance().Remove("Settings", "CodePage");
     ASSERT_TRUE(m_doc.OpenDocumentFile(File("old.chg").string()));
     EXPECT_EQ(m_view.configs[1].protocol, "MMÖ÷Õ¾");
+}
+
+// A name written narrow in CP1252 and opened under the Chinese interface reads as
+// CP936 there; saving gives the file its bytes back, so that the CP1252 reading,
+// which the setting chooses by the code page's number, finds the name again.
+TEST_F(DocTest, ANarrowNameReadThroughTheWrongCodePageIsSavedAsItsBytes)
+{
+    m_view.configs[0].nNodes = 1;
+    m_view.configs[0].nodes[0] = {"1", "Pumpe Süd"};
+    SaveAs("wide.chg");
+    const Bytes narrow = testsupport::NarrowTexts(ReadFile(File("wide.chg")), "CP1252");
+    WriteFile(File("narrow.chg"), narrow);
+
+    res::SetLanguage(res::Language::Chinese);
+    ASSERT_TRUE(m_doc.OpenDocumentFile(File("narrow.chg").string()));
+    EXPECT_EQ(m_view.configs[0].nodes[0].name, "Pumpe S黡");
+    m_doc.OnFileSave();
+    EXPECT_EQ(ReadFile(File("narrow.chg")), narrow);
+
+    m_view.configs[1].master.baud = "9600";
+    m_doc.OnFileSave();
+    platform::Settings::Instance().SetString("Settings", "CodePage", "1252");
+    ASSERT_TRUE(m_doc.OpenDocumentFile(File("narrow.chg").string()));
+    EXPECT_EQ(m_view.configs[0].nodes[0].name, "Pumpe Süd");
+    EXPECT_EQ(m_view.configs[1].master.baud, "9600");
 }
 
 TEST_F(DocTest, AnEmptyFileIsTakenLikeANewDocument)

@@ -345,9 +345,9 @@ TEST_P(NarrowChineseFile, OpensWholeUnderEnglishAndKeepsEveryTextThroughASave)
     ASSERT_TRUE(docTemplate.OpenDocumentFile(File("narrow.chg").string()));
     EXPECT_EQ(view->m_config[0].nodes[1].name, "泵站 2");
     // Saved unchanged (before a page shows: showing a command fills in its check),
-    // every text is the Chinese one again, the others written wide.
+    // the file is written back byte for byte, its texts narrow as they were.
     Save("saved.chg");
-    EXPECT_EQ(ReadBytes(File("saved.chg")), ReadBytes(File("wide.chg")));
+    EXPECT_EQ(ReadBytes(File("saved.chg")), ReadBytes(File("narrow.chg")));
     std::vector<std::string> expected = englishTree;
     std::replace(expected.begin(), expected.end(), std::string(">P-4"), std::string(">泵站 2"));
     EXPECT_EQ(TreeAndPages(), expected);

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "project/project_file.h"
 #include "project/project_file_code_page.h"
 #include "project/stored_labels.h"
+#include "project/text_codec.h"
 #include "tests/support/narrow_project_file.h"
 
 namespace {
@@ -86,7 +88,7 @@ TEST(ProjectFileCodePage, WithoutLabelsToTellTheSettingDecides)
     // A plain ASCII file is read once, through the setting.
     const Opened ascii = Open(NarrowFile(ProjectRecords{}, "CP936"), "CP1252");
     ASSERT_TRUE(ascii.ok);
-    EXPECT_EQ(ascii.content->narrowNonAsciiTexts, 0);
+    EXPECT_TRUE(ascii.content->narrowTexts.empty());
     EXPECT_EQ(ascii.codePage, "CP1252");
 }
 
@@ -111,6 +113,37 @@ TEST(ProjectFileCodePage, ACodePageThatCannotReadTheFileGivesWayToOneThatCan)
     EXPECT_FALSE(refused.ok);
     EXPECT_EQ(refused.error.fault, ChgFault::UndecodableText);
     EXPECT_EQ(refused.error.found, "CP1252");
+}
+
+// The setting names a code page as iconv does or by its Windows number, as a user
+// types it; a value that names none is told as it was given.
+TEST(ProjectFileCodePage, TheSettingTakesACodePagesNameOrItsWindowsNumber)
+{
+    const std::pair<const char*, const char*> names[] = {
+        {"1252", "CP1252"}, {"936", "CP936"}, {" 936 ", "CP936"}, {"65001", "UTF-8"}, {"28591", "ISO-8859-1"},
+        {"54936", "GB18030"}, {"CP1252", "CP1252"}, {"gbk", "gbk"}, {"", ""}, {"12a", "12a"}};
+    for (const auto& [setting, iconv] : names)
+        EXPECT_EQ(IconvCodePage(setting), iconv) << setting;
+
+    ProjectRecords names1252;  // a non-ASCII name, no worded choice
+    names1252.configs[0].nNodes = 1;
+    names1252.configs[0].nodes[0] = {"1", "Pumpe Süd"};
+    const Bytes latin = NarrowFile(names1252, "CP1252");
+    for (const char* setting : {"1252", "936", "99999", "nosuch"}) {
+        SCOPED_TRACE(setting);
+        const Opened o = Open(latin, setting);
+        if (std::string(setting) == "1252") {
+            ASSERT_TRUE(o.ok) << ChgErrorMessage(o.error);
+            EXPECT_EQ(o.content->records.configs[0].nodes[0].name, "Pumpe Süd");
+        } else if (std::string(setting) == "936") {
+            ASSERT_TRUE(o.ok) << ChgErrorMessage(o.error);
+            EXPECT_EQ(o.content->records.configs[0].nodes[0].name, "Pumpe S黡");
+        } else {
+            EXPECT_FALSE(o.ok);
+            EXPECT_EQ(o.error.fault, ChgFault::UnknownCodePage);
+            EXPECT_EQ(o.error.found, setting);
+        }
+    }
 }
 
 TEST(ProjectFileCodePage, AFileCutShortIsToldByTheReadingThatCameFarthest)

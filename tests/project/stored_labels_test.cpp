@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "project/file_labels.h"
+#include "project/file_as_read.h"
 #include "project/stored_labels.h"
 
 namespace {
@@ -170,18 +170,18 @@ TEST(StoredLabels, TheLanguageCountsLookOnlyAtCommandsInUse)
 
 // ---- the labels of a document's file ----
 
-class FileLabelsTest : public ::testing::TestWithParam<Language> {
+class FileAsReadLabels : public ::testing::TestWithParam<Language> {
 protected:
     Language Saved() const { return GetParam(); }
     Language Running() const { return GetParam() == Language::English ? Language::Chinese : Language::English; }
 };
 
-TEST_P(FileLabelsTest, AFileOfTheOtherLanguageIsWordedInTheRunningOneAndSavedBackAsItWas)
+TEST_P(FileAsReadLabels, AFileOfTheOtherLanguageIsWordedInTheRunningOneAndSavedBackAsItWas)
 {
     const auto file = Worded(Saved());
     ProjectRecords opened = *file;
-    FileLabels labels;
-    labels.Opened(opened, Running());
+    FileAsRead labels;
+    labels.Opened(opened, {}, Running());
     EXPECT_EQ(labels.Language(), Saved());
     EXPECT_EQ(opened, *Worded(Running()));
 
@@ -209,14 +209,14 @@ TEST_P(FileLabelsTest, AFileOfTheOtherLanguageIsWordedInTheRunningOneAndSavedBac
     EXPECT_EQ(saving, opened);
 }
 
-TEST_P(FileLabelsTest, AMixedFileKeepsEachUnchangedTextAndWritesEditsInItsMainLanguage)
+TEST_P(FileAsReadLabels, AMixedFileKeepsEachUnchangedTextAndWritesEditsInItsMainLanguage)
 {
     ProjectRecords file = *Worded(Saved());
     file.configs[0].protocol = LabelOf(LabelKind::Protocol, 0, Running());  // one label of the other language
     file.configs[3].commands[2].swap = LabelOf(LabelKind::ByteOrder, 2, Running());
     ProjectRecords opened = file;
-    FileLabels labels;
-    labels.Opened(opened, Running());
+    FileAsRead labels;
+    labels.Opened(opened, {}, Running());
     EXPECT_EQ(labels.Language(), Saved());
     EXPECT_EQ(opened.configs[0].protocol, LabelOf(LabelKind::Protocol, 0, Running()));
 
@@ -231,16 +231,16 @@ TEST_P(FileLabelsTest, AMixedFileKeepsEachUnchangedTextAndWritesEditsInItsMainLa
     EXPECT_EQ(saving.configs[3].commands[2].swap, file.configs[3].commands[2].swap);
 }
 
-TEST_P(FileLabelsTest, AFileWithAsManyLabelsOfEachLanguageIsWrittenInTheRunningOne)
+TEST_P(FileAsReadLabels, AFileWithAsManyLabelsOfEachLanguageIsWrittenInTheRunningOne)
 {
     ProjectRecords file;
     file.configs[0].protocol = LabelOf(LabelKind::Protocol, 0, Saved());
     file.configs[0].master.parity = LabelOf(LabelKind::Parity, 0, Running());
     file.configs[0].general.checkMode = "None";  // a label of English only, but checked by kind
     file.configs[0].general.commMode = "只接收模式";
-    FileLabels labels;
+    FileAsRead labels;
     ProjectRecords opened = file;
-    labels.Opened(opened, Running());
+    labels.Opened(opened, {}, Running());
     EXPECT_EQ(labels.Language(), std::nullopt);
     opened.configs[0].master.outputMode = LabelOf(LabelKind::OutputMode, 2, Running());
     labels.ForSaving(opened, Running());
@@ -248,7 +248,7 @@ TEST_P(FileLabelsTest, AFileWithAsManyLabelsOfEachLanguageIsWrittenInTheRunningO
     EXPECT_EQ(opened.configs[0].protocol, file.configs[0].protocol);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FileLabelsTest, ::testing::Values(Language::English, Language::Chinese),
+INSTANTIATE_TEST_SUITE_P(Languages, FileAsReadLabels, ::testing::Values(Language::English, Language::Chinese),
                          [](const auto& info) { return info.param == Language::English ? "SavedInEnglish" : "SavedInChinese"; });
 
 }  // namespace
