@@ -139,10 +139,6 @@ CodePageDecoder::~CodePageDecoder()
 
 CodePageDecoder::Status CodePageDecoder::ToUtf8(std::string_view bytes, std::string& out)
 {
-    if (IsPlainAscii(bytes)) {
-        out.assign(bytes);
-        return Status::Ok;
-    }
     if (!m_handle && !m_openFailed) {
         iconv_t cd = iconv_open("UTF-8", IconvCodePage(m_codePage).c_str());
         if (cd == reinterpret_cast<iconv_t>(-1))

@@ -32,8 +32,7 @@ std::optional<std::string> Utf16LeToUtf8(const std::uint8_t* data, std::size_t u
 std::optional<std::u16string> Utf8ToUtf16(std::string_view text);
 
 // Converts narrow texts of one code page (named as IconvCodePage takes it) to UTF-8
-// through iconv. The conversion is opened once, on the first text that is not plain
-// ASCII.
+// through iconv. The conversion is opened once, on the first text.
 class CodePageDecoder {
 public:
     explicit CodePageDecoder(std::string codePage);
@@ -42,7 +41,8 @@ public:
     CodePageDecoder& operator=(const CodePageDecoder&) = delete;
 
     enum class Status { Ok, UnknownCodePage, Undecodable };
-    // Writes the UTF-8 form of `bytes` into `out`; plain ASCII is copied as it is.
+    // Writes the UTF-8 form of `bytes` into `out`. The reader hands it only texts
+    // that are not plain ASCII (those read the same in every code page).
     Status ToUtf8(std::string_view bytes, std::string& out);
     const std::string& CodePage() const { return m_codePage; }
 
