@@ -119,7 +119,7 @@ std::unique_ptr<ProjectRecords> CVelmoraView::BuildSaveObjects() const
 void CVelmoraView::LoadFromDocument(const ProjectRecords& records)
 {
     ::LoadFromDocument(records, m_fieldbus, m_config);
-    FillTree();
+    ShowReplacedProject();
 }
 
 void CVelmoraView::SetGridShape()
@@ -172,12 +172,7 @@ void CVelmoraView::OnInitialUpdate()
         RefillPortList();
     }
 
-    m_bCanAddNode = false;
-    m_bCanAddCmd = false;
-    m_bCanDeleteNode = false;
-    m_bCanDeleteCmd = false;
-    m_grid->Clear();
-    SetGridShape();
+    ShowNoPage();
     g_bUploaded = false;
     m_nCopyNode = -1;
     m_nCopySubnet = -1;

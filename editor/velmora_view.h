@@ -106,7 +106,10 @@ public:
     void InitTreeRoots();
     // The roots, then the nodes and commands of m_config; then the grid's size. Does
     // not select an item nor clear the grid.
-    void FillTree() override;
+    void FillTree();
+    // FillTree, then no page, no editing command, and the records' protocols and
+    // communication modes as the previous ones (an open or an upload).
+    void ShowReplacedProject() override;
     // The copies to and from the records of the project file.
     std::unique_ptr<ProjectRecords> BuildSaveObjects() const;
     void LoadFromDocument(const ProjectRecords& records);
@@ -175,6 +178,9 @@ private:
     PageContext PageContextNow() const;
     void ShowPage(const PropertyPage& page);
     void SetGridShape();
+    // An empty grid without help text, and the editing commands disabled: no item's
+    // page is shown.
+    void ShowNoPage();
     // Empties the serial port list and reads the machine's ports into it again.
     void RefillPortList();
 

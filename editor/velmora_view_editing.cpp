@@ -401,11 +401,12 @@ void CVelmoraView::OnClickGrid()
     case TreeItemKind::Subnet: m_nPage = kPageSubnet; break;
     case TreeItemKind::Node: m_nPage = kPageNode; break;
     case TreeItemKind::Command: m_nPage = kPageCommand; break;
-    case TreeItemKind::None: break;
+    case TreeItemKind::None:
+        // No item's page is shown (nothing is selected after New, Open or an upload):
+        // the page kind of an earlier click must not edit records nobody sees.
+        return;
     }
-    // Without a selection the first root item stands in for the subnet.
-    const int subnet = m_hCurItem != TVI_NULL ? info.subnet : ClassifyItem(m_tree->GetRootItem()).subnet;
-    const CONFIG& c = m_config[subnet >= 0 ? subnet : 0];
+    const CONFIG& c = m_config[info.subnet >= 0 ? info.subnet : 0];
 
     m_nRow = static_cast<int>(m_grid->GetRowSel());
     m_nCol = static_cast<int>(m_grid->GetColSel());

@@ -46,6 +46,9 @@ void CVelmoraView::OnSelchangedTree()
 {
     if (!AttachControls())
         return;
+    // A context menu dismissed on another item no longer names the item the editing
+    // commands act on; a right click selects first and remembers its item after this.
+    m_hMenuItem = TVI_NULL;
     const ItemInfo info = ClassifyItem(m_tree->GetSelectedItem());
     int s = 0;
     if (info.subnet >= 0) {

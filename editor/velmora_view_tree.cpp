@@ -54,6 +54,30 @@ void CVelmoraView::FillTree()
     }
 }
 
+void CVelmoraView::ShowReplacedProject()
+{
+    // The question before a change of protocol or communication mode compares with
+    // what the subnet holds now, not with a value of the project that was replaced.
+    for (int s = 0; s < kSubnetCount; ++s) {
+        g_strPrevProtocol[s] = m_config[s].protocol;
+        g_strPrevCommMode[s] = m_config[s].general.commMode;
+    }
+    FillTree();
+    if (AttachControls())
+        ShowNoPage();
+}
+
+void CVelmoraView::ShowNoPage()
+{
+    m_bCanAddNode = false;
+    m_bCanAddCmd = false;
+    m_bCanDeleteNode = false;
+    m_bCanDeleteCmd = false;
+    m_grid->Clear();
+    SetGridShape();
+    SetItemText(IDC_HELP_TEXT, "");
+}
+
 CVelmoraView::ItemInfo CVelmoraView::ClassifyItem(HTREEITEM item) const
 {
     ItemInfo info;

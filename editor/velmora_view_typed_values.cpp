@@ -231,7 +231,8 @@ void CVelmoraView::OnKillfocusEdit()
 {
     if (m_tree == nullptr || m_grid == nullptr || m_edit == nullptr)
         return;
-    if (m_hCurItem == TVI_NULL) {
+    if (!m_tree->Exists(m_hCurItem)) {
+        // No item, or one that is gone (a rebuilt tree): nothing to store the text in.
         m_edit->Show(false);
         return;
     }

@@ -65,5 +65,5 @@ void CEthernetUpload::ReadConfiguration()
     }
     CloseSocket();
     ShowCompleted();
-    view->FillTree();
+    view->ShowReplacedProject();
 }

@@ -193,7 +193,7 @@ void CDUpload::ReplaceProject(LiveProject& view)
     view.ResetConfig();
     ApplySerialUpload(view, view.m_config);
     ApplyUploadedFrames(m_frames, g_nDeviceModel, view.m_config);
-    view.FillTree();
+    view.ShowReplacedProject();
     ShowFinished();
     Repaint();
 }

@@ -19,9 +19,11 @@ public:
     // Writes the defaults of a new project into the records (an upload starts from
     // them before it applies what the gateway sent).
     virtual void ResetConfig() = 0;
-    // Shows the records in the project tree again: the roots of the family and
-    // model, then the nodes and commands (after an upload replaced the records).
-    virtual void FillTree() = 0;
+    // Shows records that replaced the project (an opened file, an upload): the tree
+    // anew, with nothing selected; the grid shows no page and the editing commands
+    // wait for a selection; each subnet's protocol and communication mode become the
+    // ones a later change of them is compared with.
+    virtual void ShowReplacedProject() = 0;
 
 protected:
     LiveProject() = default;

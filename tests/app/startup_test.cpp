@@ -16,6 +16,8 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/combo_box.h"
 #include "platform/ui/focus_manager.h"
+#include "platform/ui/grid_ctrl.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/frame_window.h"
 #include "project/runtime_state.h"
 #include "res/string_table.h"
@@ -198,6 +200,54 @@ TEST_F(Startup, ProjectFileOnCommandLineIsOpenedAfterModelChoice)
         return e.kind == ScriptedHost::Event::Kind::Dialog;
     });
     EXPECT_EQ(dialogs, 2);
+}
+
+// The question before a subnet's nodes are dropped compares with the opened
+// project's own protocol, after a start with the file and after File > Open.
+TEST_F(Startup, AnOpenedSubnetAsksBeforeItsNodesAreDropped)
+{
+    const std::string path = (tempSettings.Dir() / "general.chg").string();
+    ChooseModel(0);
+    ASSERT_TRUE(app->InitInstance());
+    {
+        editor::CVelmoraView& view = *Template().View();
+        CONFIG& c = view.m_config[1];
+        c.protocol = view.m_strUserConfig;
+        c.nodes[0] = {"3", "Node -3"};
+        c.nNodes = 1;
+        for (int k = 0; k < 2; ++k) {
+            c.commands[k].nodeIndex = 1;
+            c.commands[k].functionCode = std::to_string(101 + k);
+        }
+        c.nCommands = 2;
+        ASSERT_TRUE(Template().Document()->DoSave(path));
+    }
+    app.reset();
+    ResetRuntimeState();
+
+    app = std::make_unique<CVelmoraApp>();
+    app->SetCommandLine({path});
+    ChooseModel(0);
+    ASSERT_TRUE(app->InitInstance());
+    editor::CVelmoraView& view = *Template().View();
+    const CONFIG opened = view.m_config[1];
+    auto chooseOnSubnet2 = [&](const std::string& protocol, int answer) {
+        ASSERT_TRUE(view.m_tree->PersonClick(view.m_hSubnetItem[1]));
+        ASSERT_TRUE(view.m_grid->PersonClick(0, 1));
+        host.ExpectMessageBox(res::LoadString(484)).Answer(answer);
+        ASSERT_TRUE(view.m_combo->PersonChoose(view.m_combo->FindStringExact(-1, protocol)));
+    };
+    for (const char* other : {"Halvorne Define", "Modbus Master"}) {
+        chooseOnSubnet2(other, IDCANCEL);
+        EXPECT_EQ(view.m_config[1], opened) << other;
+        EXPECT_EQ(view.m_tree->Children(view.m_hSubnetItem[1]).size(), 1u);
+    }
+    // Dropped with OK, then the file opened again from the menu: the same question.
+    chooseOnSubnet2("Modbus Slave", IDOK);
+    host.ExpectOpenFile().Answer(path);
+    ASSERT_TRUE(app->GetMainWnd()->ChooseMenuCommand(ID_FILE_OPEN));
+    chooseOnSubnet2("Halvorne Define", IDCANCEL);
+    EXPECT_EQ(view.m_config[1], opened);
 }
 
 TEST_F(Startup, RefusedProjectFileEndsStartWithMessageAndExitCodeOne)

@@ -14,7 +14,10 @@
 #include "app/main_frame.h"
 #include "app/select_device_dialog.h"
 #include "app/velmora_app.h"
+#include "editor/command_picker_dialog.h"
 #include "editor/velmora_view.h"
+#include "platform/ui/list_box.h"
+#include "platform/ui/tree_ctrl.h"
 #include "gateway/logic/search_datagram.h"
 #include "platform/sys/settings.h"
 #include "platform/ui/dialog.h"
@@ -24,93 +27,11 @@
 #include "project/runtime_state.h"
 #include "res/menu_182.h"
 #include "res/string_table.h"
-#include "tests/io/serial_pty.h"
-#include "tests/support/scripted_host.h"
-#include "tests/support/simulated_ethernet_gateway.h"
-#include "tests/support/temp_settings.h"
+#include "tests/app/program_fixture.h"
 
 namespace {
 
-namespace ui = platform::ui;
-
-// Templates of the dialogs the commands open.
-constexpr unsigned kSerialConnection = 151;
-constexpr unsigned kSerialUpload = 162;
-constexpr unsigned kSerialDownload = 149;
-constexpr unsigned kSearch = 188;
-constexpr unsigned kEthernetDownload = 189;
-constexpr unsigned kEthernetUpload = 190;
-constexpr unsigned kConflictDetection = 145;
-constexpr unsigned kCommandPicker = 143;
-constexpr unsigned kFrameEditor = 191;
-constexpr unsigned kDebugMonitor = 184;
-
-const std::string kNoRemote = "Remote configuration is forbidden; Please check the local dial switch state!";
-
-class ToolCommandsTest : public ::testing::Test {
-protected:
-    ToolCommandsTest()
-    {
-        ::setenv("LANGUAGE", "en_GB", 1);
-        ResetRuntimeState();
-        ui::FocusManager::Reset();
-        res::SetLanguage(res::Language::English);
-        platform::Settings& settings = platform::Settings::Instance();
-        gateway.PointSettingsHere(settings);
-        settings.SetInt("Ethernet", "SearchTimeoutMs", 150);
-    }
-    ~ToolCommandsTest() override
-    {
-        host.VerifyAllUsed();
-        theApp.ExitInstance();
-        ui::FocusManager::Reset();
-        ResetRuntimeState();
-        ::unsetenv("LANGUAGE");
-    }
-
-    // The program after its start (model KT-712), with a new project of `family`; the
-    // pseudo-terminal is the chosen and confirmed serial port.
-    void Start(int family)
-    {
-        host.ExpectDialog(app::CDDevice::IDD).Then([](ui::Dialog& d) { d.Click(ui::IDOK); });
-        ASSERT_TRUE(theApp.InitInstance());
-        frame = theApp.GetMainWnd();
-        ASSERT_NE(frame, nullptr);
-        view = dynamic_cast<editor::CVelmoraView*>(frame->GetActiveView());
-        ASSERT_NE(view, nullptr);
-        SetFamily(family);
-        ASSERT_TRUE(pty.Ok());
-        g_arrPortNames = {pty.Path()};
-        g_nPortIndex = 0;
-        g_bSerialConfigured = true;
-    }
-    void SetFamily(int family)
-    {
-        g_nFieldbusType = family;
-        view->ResetConfig();
-        view->FillTree();
-    }
-    void Route(unsigned command) { ASSERT_TRUE(frame->RouteCommand(command)); }
-    void ExpectCancelled(unsigned dialog) { host.ExpectDialog(dialog).EndWith(ui::IDCANCEL); }
-    // The device search ends with Login without searching.
-    void ExpectSearchLogin() { host.ExpectDialog(kSearch).EndWith(ui::IDOK); }
-
-    std::vector<unsigned> DialogsShown() const
-    {
-        std::vector<unsigned> ids;
-        for (const auto& e : host.Events())
-            if (e.kind == testsupport::ScriptedHost::Event::Kind::Dialog && e.type != app::CDDevice::IDD)
-                ids.push_back(e.type);
-        return ids;
-    }
-
-    testsupport::TempSettings tempSettings{"velmora-tools"};
-    testsupport::SimulatedEthernetGateway gateway;
-    testsupport::ScriptedHost host;
-    serial_test::PtyPair pty;
-    ui::FrameWindow* frame = nullptr;
-    editor::CVelmoraView* view = nullptr;
-};
+using namespace programtest;
 
 TEST_F(ToolCommandsTest, SerialConnectionOpensItsDialog)
 {
@@ -288,5 +209,64 @@ INSTANTIATE_TEST_SUITE_P(
                       AddCase{res::cmd::TreeAddCommand, 2, false, kCommandPicker},
                       AddCase{res::cmd::AddCommand, 0, true, kCommandPicker},
                       AddCase{res::cmd::AddCommand, 4, false, kCommandPicker}));
+
+// Add Command goes to the node the user picked last: a context menu dismissed on one
+// node is forgotten once another node is selected, while the menu's own Add Command
+// acts on its right-clicked node.
+struct PickedNodeCase {
+    const char* name;
+    bool userConfig;
+    bool fromMenu;  // the popup's Add Command on node 1; else the toolbar after selecting node 2
+    int node;       // the node that gets the command
+};
+class AddCommandToPickedNode : public ToolCommandsTest, public ::testing::WithParamInterface<PickedNodeCase> {};
+
+TEST_P(AddCommandToPickedNode, TheCommandGoesToThatNode)
+{
+    const PickedNodeCase& p = GetParam();
+    Start(2);
+    CONFIG& c = view->m_config[0];
+    if (p.userConfig)
+        c.protocol = view->m_strUserConfig;
+    c.nodes[0] = {"5", "Node -5"};
+    c.nodes[1] = {"6", "Node -6"};
+    c.nNodes = 2;
+    view->FillTree();
+    ui::TreeCtrl& tree = *view->m_tree;
+    const auto nodes = tree.Children(view->m_hSubnetItem[0]);
+
+    // The frame editor of a new user-defined command, or the picker's function 3.
+    auto expectAdding = [&] {
+        if (p.userConfig)
+            ExpectCancelled(kFrameEditor);
+        else
+            host.ExpectDialog(kCommandPicker).Then([](ui::Dialog& d) {
+                d.GetListBox(editor::CDIns::IDC_LIST).PersonDoubleClick(2);
+            });
+    };
+    if (p.fromMenu) {
+        ASSERT_TRUE(tree.PersonClick(nodes[1]));
+        host.ExpectPopupMenu().Choose(res::cmd::TreeAddCommand);
+        expectAdding();
+        ASSERT_TRUE(tree.PersonRightClick(nodes[0]));
+    } else {
+        host.ExpectPopupMenu().Choose(0);  // dismissed
+        ASSERT_TRUE(tree.PersonRightClick(nodes[0]));
+        ASSERT_TRUE(tree.PersonClick(nodes[1]));
+        expectAdding();
+        ASSERT_TRUE(frame->ClickToolbarButton(res::cmd::AddCommand));
+    }
+    ASSERT_EQ(c.nCommands, 1);
+    EXPECT_EQ(c.commands[0].nodeIndex, p.node);
+    EXPECT_EQ(c.commands[0].slaveAddress, c.nodes[p.node - 1].address);
+    EXPECT_EQ(tree.Children(nodes[p.node - 1]).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AddCommandToPickedNode,
+                         ::testing::Values(PickedNodeCase{"ToolbarModbus", false, false, 2},
+                                           PickedNodeCase{"ToolbarUserConfig", true, false, 2},
+                                           PickedNodeCase{"MenuModbus", false, true, 1},
+                                           PickedNodeCase{"MenuUserConfig", true, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -131,8 +131,8 @@ TEST_F(TreeOpsTest, AddModbusCommandUsesTheRightClickedNodeAndItsDefaults)
     AddNode(0, "9");
     Refill();
     const HTREEITEM first = Child(Subnet(0), 0);
-    RightClickChoose(first, 0);  // dismissed: the item is still remembered
     Tree().PersonClick(Child(Subnet(0), 1));
+    RightClickChoose(first, 0);  // dismissed: the right-clicked node stays selected and remembered
 
     EXPECT_TRUE(view->AddModbusCommand(5));
     EXPECT_EQ(view->m_hMenuItem, platform::ui::TVI_NULL);
@@ -146,7 +146,10 @@ TEST_F(TreeOpsTest, AddModbusCommandUsesTheRightClickedNodeAndItsDefaults)
     EXPECT_EQ(cmd.scanType, "Fast scan");
     EXPECT_EQ(view->m_nCurNode, 1);
 
-    // Next time the selected node; with the data filter the swap is "Full word".
+    // A menu dismissed on one node, then another node selected: the selected node.
+    // With the data filter the swap is "Full word".
+    RightClickChoose(first, 0);
+    Tree().PersonClick(Child(Subnet(0), 1));
     g_bDataFilterMode = true;
     EXPECT_TRUE(view->AddModbusCommand(13));
     EXPECT_EQ(Items(Child(Subnet(0), 1)), (Strings{"16 Preset Multiple Registers=2"}));

@@ -17,6 +17,7 @@
 #include "platform/sys/settings.h"
 #include "platform/ui/focus_manager.h"
 #include "platform/ui/frame_window.h"
+#include "platform/ui/grid_ctrl.h"
 #include "project/runtime_state.h"
 #include "res/string_table.h"
 #include "tests/support/scripted_host.h"
@@ -357,6 +358,38 @@ TEST_F(EthernetUploadTest, TheGatewaysImageReplacesTheProject)
     ASSERT_TRUE(gateway.WaitForClosedConnections(1));
     ASSERT_EQ(gateway.Packets().size(), 1u);
     EXPECT_EQ(gateway.Packets()[0], (Bytes{0, 0, 0, 5, 0, 0, 0, 0}));
+}
+
+// The upload replaces the project whose page the grid shows: afterwards the grid
+// shows no page and no editing command is enabled until an item is selected, and the
+// protocol question compares with the uploaded protocols.
+TEST_F(EthernetUploadTest, APageShownBeforeTheUploadIsGoneAfterIt)
+{
+    for (std::size_t upload = 1; upload <= 2; ++upload) {
+        // The Ethernet item's page, then the first subnet's (the tree's items are new).
+        const ui::HTREEITEM shown = upload == 1 ? view->m_hFieldbusItem : view->m_hSubnetItem[0];
+        ASSERT_TRUE(view->m_tree->PersonClick(shown));
+        ASSERT_NE(view->m_grid->GetTextMatrix(1, 1), "");
+        g_strPrevProtocol[0] = view->m_strModbusSlave;  // left by a choice before
+        gateway.AnswerPacket(5, SimulatedEthernetGateway::Now(GatewayImage()));
+        RunUpload([&](ui::Dialog& d) {
+            EXPECT_TRUE(d.Click(kUploadButton));
+            EXPECT_TRUE(d.Click(ui::IDCANCEL));
+        });
+        EXPECT_EQ(view->m_fieldbus.ipAddress, "10.1.2.3");
+        EXPECT_EQ(view->m_tree->GetSelectedItem(), ui::TVI_NULL);
+        for (long row = 0; row < view->m_grid->GetRows(); ++row)
+            for (long col : {0L, 1L})
+                EXPECT_EQ(view->m_grid->GetTextMatrix(row, col), "") << row << "," << col;
+        for (unsigned id : {32771u, 32772u, 32773u, 32774u})
+            EXPECT_FALSE(frame.QueryCommand(id).enabled) << id;
+        EXPECT_EQ(g_strPrevProtocol[0], view->m_config[0].protocol);
+        EXPECT_FALSE(g_bModified);
+        ASSERT_TRUE(gateway.WaitForClosedConnections(upload));
+    }
+    // The Ethernet item then shows the uploaded settings.
+    ASSERT_TRUE(view->m_tree->PersonClick(view->m_hFieldbusItem));
+    EXPECT_EQ(view->m_grid->GetTextMatrix(2, 1), "10.1.2.3");
 }
 
 TEST_F(EthernetUploadTest, AnImageInPiecesOrWithBytesAfterItIsTakenWhole)
