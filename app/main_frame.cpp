@@ -107,8 +107,10 @@ int CMainFrame::OnCreate()
 
 bool CMainFrame::OnClose()
 {
-    // Without unsaved changes the window closes at once; otherwise the Save
-    // Configuration prompt decides.
+    // A value still open in the grid counts as typed. Without unsaved changes the
+    // window closes at once; otherwise the Save Configuration prompt decides.
+    if (auto* view = dynamic_cast<editor::CVelmoraView*>(GetActiveView()))
+        view->CommitInPlaceEdit();
     if (!g_bModified || !m_pDocument)
         return true;
     return m_pDocument->SaveModifiedOnClose();

@@ -5,6 +5,7 @@
 #include "platform/ui/command_target.h"
 #include "platform/ui/data_exchange.h"
 #include "platform/ui/edit.h"
+#include "platform/ui/focus_manager.h"
 #include "platform/ui/grid_ctrl.h"
 #include "platform/ui/host.h"
 #include "platform/ui/message_box.h"
@@ -99,8 +100,41 @@ bool CVelmoraView::PreTranslateKey(unsigned key, std::uint8_t modifiers)
     return FormView::PreTranslateKey(key, modifiers);
 }
 
+namespace {
+
+// The commands that read or replace the whole project: what the grid shows must be
+// in the project before they run.
+bool ReadsOrReplacesProject(unsigned id)
+{
+    switch (id) {
+    case cmd::FileNew:
+    case cmd::FileOpen:
+    case cmd::FileSave:
+    case cmd::FileSaveAs:
+    case cmd::AppExit:
+    case cmd::Upload:
+    case cmd::Download:
+    case cmd::ConflictDetection:
+    case cmd::ExportExcel: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void CVelmoraView::CommitInPlaceEdit()
+{
+    if (!AttachControls())
+        return;
+    Control* focus = FocusManager::Current();
+    if (focus == m_edit || focus == m_combo)
+        m_grid->SetFocus();  // the editor's kill-focus stores, as a click elsewhere would
+}
+
 bool CVelmoraView::OnCommand(unsigned id)
 {
+    if (ReadsOrReplacesProject(id))
+        CommitInPlaceEdit();
     if (id == ID_FILE_NEW)
         m_bModifiedBeforeNew = g_bModified;  // the command goes on to the document
     return FormView::OnCommand(id);

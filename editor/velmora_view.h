@@ -161,9 +161,17 @@ public:
     void OnSelchangeCombo();
     void OnClickGrid();
 
-    // File > New passes the view first: remembers whether the project had unsaved
-    // changes before the new document clears the flag.
+    // Every command passes the view first. One that reads or replaces the project
+    // (saving, closing, New, Open, the transfers, Conflict Detection, the export)
+    // finds an open in-place editor committed; File > New also remembers whether the
+    // project had unsaved changes before the new document clears the flag.
     bool OnCommand(unsigned id) override;
+
+    // Commits the grid's open in-place edit or list exactly as leaving it does, with
+    // its checks and messages: the focus goes to the grid. Nothing happens when no
+    // editor has the focus. Where the check refuses the text, the project stays as
+    // stored.
+    void CommitInPlaceEdit();
 
     // Enter in the in-place edit hides it; its loss of focus stores the value.
     bool PreTranslateKey(unsigned key, std::uint8_t modifiers) override;
