@@ -206,11 +206,8 @@ void CVelmoraView::OnInitialUpdate()
         RefillPortList();
     }
 
-    ShowNoPage();
+    ForgetShownProject();
     g_bUploaded = false;
-    m_nCopyNode = -1;
-    m_nCopySubnet = -1;
-    m_bCopyValid = false;
 }
 
 // ---------------------------------------------------------------------------------

@@ -107,8 +107,8 @@ public:
     // The roots, then the nodes and commands of m_config; then the grid's size. Does
     // not select an item nor clear the grid.
     void FillTree();
-    // FillTree, then no page, no editing command, and the records' protocols and
-    // communication modes as the previous ones (an open or an upload).
+    // FillTree, then ForgetShownProject, and the records' protocols and communication
+    // modes as the previous ones (an open or an upload).
     void ShowReplacedProject() override;
     // The copies to and from the records of the project file.
     std::unique_ptr<ProjectRecords> BuildSaveObjects() const;
@@ -186,9 +186,10 @@ private:
     PageContext PageContextNow() const;
     void ShowPage(const PropertyPage& page);
     void SetGridShape();
-    // An empty grid without help text, and the editing commands disabled: no item's
-    // page is shown.
-    void ShowNoPage();
+    // What the view kept of the project shown before: the grid becomes empty and
+    // without help text, the editing commands wait for a selection, and the item of
+    // a context menu and a copied node are forgotten.
+    void ForgetShownProject();
     // Empties the serial port list and reads the machine's ports into it again.
     void RefillPortList();
 

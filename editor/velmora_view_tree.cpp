@@ -64,10 +64,10 @@ void CVelmoraView::ShowReplacedProject()
     }
     FillTree();
     if (AttachControls())
-        ShowNoPage();
+        ForgetShownProject();
 }
 
-void CVelmoraView::ShowNoPage()
+void CVelmoraView::ForgetShownProject()
 {
     m_bCanAddNode = false;
     m_bCanAddCmd = false;
@@ -76,6 +76,10 @@ void CVelmoraView::ShowNoPage()
     m_grid->Clear();
     SetGridShape();
     SetItemText(IDC_HELP_TEXT, "");
+    m_hMenuItem = TVI_NULL;
+    m_nCopyNode = -1;
+    m_nCopySubnet = -1;
+    m_bCopyValid = false;
 }
 
 CVelmoraView::ItemInfo CVelmoraView::ClassifyItem(HTREEITEM item) const

@@ -20,9 +20,10 @@ public:
     // them before it applies what the gateway sent).
     virtual void ResetConfig() = 0;
     // Shows records that replaced the project (an opened file, an upload): the tree
-    // anew, with nothing selected; the grid shows no page and the editing commands
-    // wait for a selection; each subnet's protocol and communication mode become the
-    // ones a later change of them is compared with.
+    // anew, with nothing selected; the grid shows no page, the editing commands wait
+    // for a selection and a node copied before cannot be pasted; each subnet's
+    // protocol and communication mode become the ones a later change of them is
+    // compared with.
     virtual void ShowReplacedProject() = 0;
 
 protected:

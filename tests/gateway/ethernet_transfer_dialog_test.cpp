@@ -368,6 +368,10 @@ TEST_F(EthernetUploadTest, APageShownBeforeTheUploadIsGoneAfterIt)
     for (std::size_t upload = 1; upload <= 2; ++upload) {
         // The Ethernet item's page, then the first subnet's (the tree's items are new).
         const ui::HTREEITEM shown = upload == 1 ? view->m_hFieldbusItem : view->m_hSubnetItem[0];
+        // A node copied from the project before: nothing of it is pasted afterwards.
+        ASSERT_TRUE(view->m_tree->PersonClick(view->m_tree->GetChildItem(view->m_hSubnetItem[0])));
+        view->OnCopyNode();
+        ASSERT_TRUE(view->m_bCopyValid);
         ASSERT_TRUE(view->m_tree->PersonClick(shown));
         ASSERT_NE(view->m_grid->GetTextMatrix(1, 1), "");
         g_strPrevProtocol[0] = view->m_strModbusSlave;  // left by a choice before
@@ -383,6 +387,7 @@ TEST_F(EthernetUploadTest, APageShownBeforeTheUploadIsGoneAfterIt)
                 EXPECT_EQ(view->m_grid->GetTextMatrix(row, col), "") << row << "," << col;
         for (unsigned id : {32771u, 32772u, 32773u, 32774u})
             EXPECT_FALSE(frame.QueryCommand(id).enabled) << id;
+        EXPECT_FALSE(view->m_bCopyValid);
         EXPECT_EQ(g_strPrevProtocol[0], view->m_config[0].protocol);
         EXPECT_FALSE(g_bModified);
         ASSERT_TRUE(gateway.WaitForClosedConnections(upload));
