@@ -103,7 +103,8 @@ bool CVelmoraView::PreTranslateKey(unsigned key, std::uint8_t modifiers)
 namespace {
 
 // The commands that read or replace the whole project: what the grid shows must be
-// in the project before they run.
+// in the project before they run. File > Exit is not among them: it ends in the main
+// window's close request, which commits the editor itself.
 bool ReadsOrReplacesProject(unsigned id)
 {
     switch (id) {
@@ -111,7 +112,6 @@ bool ReadsOrReplacesProject(unsigned id)
     case cmd::FileOpen:
     case cmd::FileSave:
     case cmd::FileSaveAs:
-    case cmd::AppExit:
     case cmd::Upload:
     case cmd::Download:
     case cmd::ConflictDetection:

@@ -162,8 +162,8 @@ public:
     void OnClickGrid();
 
     // Every command passes the view first. One that reads or replaces the project
-    // (saving, closing, New, Open, the transfers, Conflict Detection, the export)
-    // finds an open in-place editor committed; File > New also remembers whether the
+    // (saving, New, Open, the transfers, Conflict Detection, the export) finds an
+    // open in-place editor committed (closing commits it in the main window); File > New also remembers whether the
     // project had unsaved changes before the new document clears the flag.
     bool OnCommand(unsigned id) override;
 
