@@ -34,6 +34,7 @@ public:
     // stores), left open.
     void LeaveOpen(Editor editor)
     {
+        m_editor = editor;
         CONFIG& c = view->m_config[0];
         c.nodes[0] = {"1", "Node -1"};
         c.nNodes = 1;
@@ -62,16 +63,18 @@ public:
             ASSERT_TRUE(view->m_grid->PersonClick(9, 1));
             ASSERT_TRUE(view->m_combo->HasFocus());
             m_value = view->m_combo->GetLBText(view->m_combo->GetCurSel());
-            ASSERT_NE(m_value, Stored(editor));
+            ASSERT_NE(m_value, Stored());
         }
         g_bModified = false;
     }
-    std::string Value(Editor) const { return m_value; }
-    std::string Stored(Editor editor) const
+    // What the editor left open shows, and what its field holds.
+    std::string Value() const { return m_value; }
+    std::string Stored() const
     {
         const CONFIG& c = view->m_config[0];
-        return editor == Editor::Edit ? c.master.respTimeout : c.commands[0].scanType;
+        return m_editor == Editor::Edit ? c.master.respTimeout : c.commands[0].scanType;
     }
+    void ExpectStored() const { EXPECT_EQ(Stored(), Value()); }
     // The saved file holds the text (length byte, then the text).
     bool FileHolds(const fs::path& path, const std::string& text) const
     {
@@ -82,6 +85,7 @@ public:
     fs::path File() const { return tempSettings.Dir() / "plant.chg"; }
 
 private:
+    Editor m_editor = Editor::Edit;
     std::string m_value;
 };
 
@@ -91,15 +95,12 @@ struct CommandCase {
     const char* name;
     unsigned command;  // 0: the main window's close box
     int family;
-    std::function<void(OpenEditorTest&, Editor)> script;
+    std::function<void(OpenEditorTest&)> script;
     bool saves;
 };
 
 class CommandWithAnOpenEditor : public OpenEditorTest,
-                                public ::testing::WithParamInterface<std::tuple<CommandCase, Editor>> {
-public:
-    void ExpectStored(Editor editor) { EXPECT_EQ(Stored(editor), Value(editor)); }
-};
+                                public ::testing::WithParamInterface<std::tuple<CommandCase, Editor>> {};
 
 TEST_P(CommandWithAnOpenEditor, FindsTheValueStoredAndTheEditorClosed)
 {
@@ -107,34 +108,33 @@ TEST_P(CommandWithAnOpenEditor, FindsTheValueStoredAndTheEditorClosed)
     Start(c.family);
     g_bRemoteCfgAllowed = true;
     LeaveOpen(editor);
-    c.script(*this, editor);
+    c.script(*this);
     if (c.command == 0)
         frame->CloseBox();
     else
         Route(c.command);
 
-    EXPECT_EQ(Stored(editor), Value(editor));
+    EXPECT_EQ(Stored(), Value());
     EXPECT_FALSE(view->m_edit->IsVisible());
     EXPECT_FALSE(view->m_combo->IsVisible());
     if (c.saves) {
-        EXPECT_TRUE(FileHolds(File(), Value(editor)));
+        EXPECT_TRUE(FileHolds(File(), Value()));
         EXPECT_FALSE(g_bModified);
     } else {
         EXPECT_TRUE(g_bModified);
     }
 }
 
-const auto kSaveTo = [](OpenEditorTest& t, Editor) { t.host.ExpectSaveFile().Answer(t.File().string()); };
-const auto kCloseWithYes = [](OpenEditorTest& t, Editor e) {
+const auto kSaveTo = [](OpenEditorTest& t) { t.host.ExpectSaveFile().Answer(t.File().string()); };
+const auto kCloseWithYes = [](OpenEditorTest& t) {
     t.host.ExpectDialog(CDSave::IDD).Then([](ui::Dialog& d) { d.Click(CDSave::kYesButton); });
-    kSaveTo(t, e);
+    kSaveTo(t);
 };
 // The dialog opens when the project is read: the value is there already.
 const auto kReadInDialog = [](unsigned dialog) {
-    return [dialog](OpenEditorTest& t, Editor e) {
-        auto& test = static_cast<CommandWithAnOpenEditor&>(t);
-        t.host.ExpectDialog(dialog).Then([&test, e](ui::Dialog& d) {
-            test.ExpectStored(e);
+    return [dialog](OpenEditorTest& t) {
+        t.host.ExpectDialog(dialog).Then([&t](ui::Dialog& d) {
+            t.ExpectStored();
             d.EndDialog(ui::IDCANCEL);
         });
     };
@@ -149,23 +149,22 @@ INSTANTIATE_TEST_SUITE_P(
             CommandCase{"CloseBox", 0, 2, kCloseWithYes, true},
             CommandCase{"Exit", res::cmd::AppExit, 2, kCloseWithYes, true},
             CommandCase{"New", res::cmd::FileNew, 2,
-                        [](OpenEditorTest& t, Editor) {
+                        [](OpenEditorTest& t) {
                             t.host.ExpectMessageBox("To re create a project?").Answer(ui::IDCANCEL);
                         },
                         false},
             CommandCase{"Open", res::cmd::FileOpen, 2,
-                        [](OpenEditorTest& t, Editor) { t.host.ExpectOpenFile().Cancel(); }, false},
+                        [](OpenEditorTest& t) { t.host.ExpectOpenFile().Cancel(); }, false},
             CommandCase{"SerialDownload", res::cmd::Download, 2, kReadInDialog(kSerialDownload), false},
             CommandCase{"TcpDownload", res::cmd::Download, 4,
-                        [](OpenEditorTest& t, Editor e) {
+                        [](OpenEditorTest& t) {
                             t.ExpectSearchLogin();
-                            kReadInDialog(kEthernetDownload)(t, e);
+                            kReadInDialog(kEthernetDownload)(t);
                         },
                         false},
             CommandCase{"ExportExcel", res::cmd::ExportExcel, 2,
-                        [](OpenEditorTest& t, Editor e) {
-                            auto& test = static_cast<CommandWithAnOpenEditor&>(t);
-                            t.host.ExpectSaveFile().Inspect([&test, e](const auto&) { test.ExpectStored(e); }).Cancel();
+                        [](OpenEditorTest& t) {
+                            t.host.ExpectSaveFile().Inspect([&t](const auto&) { t.ExpectStored(); }).Cancel();
                         },
                         false},
             CommandCase{"ConflictDetection", res::cmd::ConflictDetection, 2, kReadInDialog(kConflictDetection),
