@@ -78,6 +78,10 @@ bool CVelmoraDoc::OnNewDocument()
 
 void CVelmoraDoc::OnFileNew()
 {
+    // Asked before the document changes, so that a refusal keeps its file, title and
+    // the record of the file as read, and the project's unsaved changes with them.
+    if (m_view && !m_view->ConfirmNewProject())
+        return;
     if (!OnNewDocument())
         return;
     SetTitle(UntitledTitle());
@@ -124,7 +128,12 @@ bool CVelmoraDoc::OpenDocumentFile(const std::string& path)
         g_bLoaded = true;
         g_bModified = false;
     } else {
-        m_fileAsRead.Forget();  // taken like a new project
+        // Nothing to read: a new project, named by this file.
+        if (m_view && !m_view->ConfirmNewProject())
+            return false;
+        m_fileAsRead.Forget();
+        g_bLoaded = false;
+        g_bModified = false;
     }
     SetPathName(path);
     if (m_view)

@@ -31,8 +31,10 @@ public:
     // The new-document step: clears g_bModified and copies g_bUploaded into g_bLoaded.
     virtual bool OnNewDocument();
 
-    // File > New (57600): a new document, titled "Untitled", then the view's
-    // initial update. Never asks about unsaved changes.
+    // File > New (57600): once the view agrees to replace the shown project, a new
+    // document, titled "Untitled", then the view's initial update. Refused, it
+    // changes nothing: file, title, labels and g_bModified stay. Never asks about
+    // unsaved changes.
     void OnFileNew();
     // File > Open (57601): the file dialog, then OpenDocumentFile.
     void OnFileOpen();
@@ -47,7 +49,8 @@ public:
     // the document's, records it in the recent-file list and runs the view's initial
     // update. A file that cannot be read or is not a project is refused with one
     // message and changes nothing. An empty file is taken as the document's file
-    // without reading anything. Also the command line's file.
+    // without reading anything and gives a new project, as File > New does, its
+    // question included. Also the command line's file.
     bool OpenDocumentFile(const std::string& path);
 
     // Writes the project into `path` and, when that succeeded, takes it as the

@@ -20,6 +20,8 @@ std::unique_ptr<ProjectRecords> VelmoraDocTemplate::ViewLink::BuildSaveObjects()
 
 void VelmoraDocTemplate::ViewLink::LoadFromDocument(const ProjectRecords& loaded) { m_view.LoadFromDocument(loaded); }
 
+bool VelmoraDocTemplate::ViewLink::ConfirmNewProject() { return m_view.ConfirmNewProject(); }
+
 void VelmoraDocTemplate::ViewLink::OnInitialUpdate() { m_view.OnInitialUpdate(); }
 
 bool VelmoraDocTemplate::CreateWindows()

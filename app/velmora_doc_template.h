@@ -38,6 +38,7 @@ private:
         explicit ViewLink(editor::CVelmoraView& view) : m_view(view) {}
         std::unique_ptr<ProjectRecords> BuildSaveObjects() const override;
         void LoadFromDocument(const ProjectRecords& loaded) override;
+        bool ConfirmNewProject() override;
         void OnInitialUpdate() override;
 
     private:

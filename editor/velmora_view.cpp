@@ -135,8 +135,6 @@ bool CVelmoraView::OnCommand(unsigned id)
 {
     if (ReadsOrReplacesProject(id))
         CommitInPlaceEdit();
-    if (id == ID_FILE_NEW)
-        m_bModifiedBeforeNew = g_bModified;  // the command goes on to the document
     return FormView::OnCommand(id);
 }
 
@@ -174,27 +172,23 @@ void CVelmoraView::RefillPortList()
     m_bPortsListed = true;
 }
 
+bool CVelmoraView::ConfirmNewProject()
+{
+    // The start-up's new project replaces nothing, nor does the document the serial
+    // upload makes for the project it received.
+    if (!g_bFirstInitDone || g_bUploaded)
+        return true;
+    return AfxMessageBox(kIdRecreateQuestion, MB_OKCANCEL) == IDOK;
+}
+
 void CVelmoraView::OnInitialUpdate()
 {
     FormView::OnInitialUpdate();
     if (!AttachControls())
         return;
     ResizeParentToFit();
-    const bool modifiedBeforeNew = m_bModifiedBeforeNew;
-    m_bModifiedBeforeNew = false;
 
     if (!g_bLoaded) {
-        if (g_bFirstInitDone) {
-            if (AfxMessageBox(kIdRecreateQuestion, MB_OKCANCEL) != IDOK) {
-                // The old project stays, and so do its unsaved changes: the new
-                // document has cleared the flag meanwhile, so it is set again, or
-                // closing would lose the kept edits without a question.
-                g_bModified = g_bModified || modifiedBeforeNew;
-                return;
-            }
-        } else {
-            g_bFirstInitDone = -1;
-        }
         g_nFieldbusType = 2;
         ResetConfig();
         InitTreeRoots();
@@ -208,6 +202,7 @@ void CVelmoraView::OnInitialUpdate()
 
     ForgetShownProject();
     g_bUploaded = false;
+    g_bFirstInitDone = -1;  // a project is shown, also one opened at start-up
 }
 
 // ---------------------------------------------------------------------------------

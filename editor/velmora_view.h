@@ -30,8 +30,8 @@ struct CommandState;
 
 struct ProjectRecords;
 
-// Set by the first initial update that resets the project (-1), never cleared: from
-// then on File > New asks before it resets.
+// Set by the first initial update (-1), never cleared: from then on a project is
+// shown, and File > New asks before it replaces it.
 extern int g_bFirstInitDone;
 
 namespace editor {
@@ -114,7 +114,12 @@ public:
     std::unique_ptr<ProjectRecords> BuildSaveObjects() const;
     void LoadFromDocument(const ProjectRecords& records);
 
-    // After every new or opened document.
+    // Before File > New makes a new document: "To re create a project?" while a
+    // project is shown, nothing at the start-up's new project or the serial upload's
+    // document. False when the user keeps the shown project.
+    bool ConfirmNewProject();
+    // After every new or opened document: a new project of defaults unless one was
+    // loaded or uploaded.
     void OnInitialUpdate() override;
 
     // The page of the selected tree item (tree selection change).
@@ -163,8 +168,7 @@ public:
 
     // Every command passes the view first. One that reads or replaces the project
     // (saving, New, Open, the transfers, Conflict Detection, the export) finds an
-    // open in-place editor committed (closing commits it in the main window); File > New also remembers whether the
-    // project had unsaved changes before the new document clears the flag.
+    // open in-place editor committed (closing commits it in the main window).
     bool OnCommand(unsigned id) override;
 
     // Commits the grid's open in-place edit or list exactly as leaving it does, with
@@ -193,7 +197,6 @@ private:
     // Empties the serial port list and reads the machine's ports into it again.
     void RefillPortList();
 
-    bool m_bModifiedBeforeNew = false;
     ViewCommands m_commands;
     bool m_bPortsListed = false;  // the port list has been read in this run
 

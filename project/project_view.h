@@ -14,6 +14,9 @@ public:
     // Copies the records of an open into the live records (::LoadFromDocument) and
     // rebuilds the tree.
     virtual void LoadFromDocument(const ProjectRecords& loaded) = 0;
+    // Asked before a new project replaces the shown one, before anything of the
+    // document changes; false keeps the shown project and the document as they are.
+    virtual bool ConfirmNewProject() = 0;
     // The step after a document was made new or opened.
     virtual void OnInitialUpdate() = 0;
 };

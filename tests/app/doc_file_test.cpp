@@ -2,6 +2,7 @@
 // files, and the save prompt on closing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,8 @@ public:
     SubnetConfigs configs;
     int initialUpdates = 0;
     int loads = 0;
+    bool agreesToNew = true;  // its answer before File > New replaces the project
+    int newQuestions = 0;
 
     std::unique_ptr<ProjectRecords> BuildSaveObjects() const override
     {
@@ -50,6 +53,11 @@ public:
     {
         ::LoadFromDocument(loaded, fieldbus, configs);
         ++loads;
+    }
+    bool ConfirmNewProject() override
+    {
+        ++newQuestions;
+        return agreesToNew;
     }
     void OnInitialUpdate() override { ++initialUpdates; }
 
@@ -348,16 +356,28 @@ TEST_F(DocTest, ANarrowNameReadThroughTheWrongCodePageIsSavedAsItsBytes)
     EXPECT_EQ(m_view.configs[1].master.baud, "9600");
 }
 
+// An empty file holds a new project, so it is opened as File > New makes one: the
+// view is asked first, and refused, the document stays as it was.
 TEST_F(DocTest, AnEmptyFileIsTakenLikeANewDocument)
 {
     WriteFile(File("empty.chg"), {});
-    g_nFieldbusType = 2;
+    SaveAs("kept.chg");
+    g_bLoaded = true;  // as after an earlier open
     g_bModified = true;
+    m_view.agreesToNew = false;
+    EXPECT_FALSE(m_doc.OpenDocumentFile(File("empty.chg").string()));
+    EXPECT_EQ(m_view.newQuestions, 1);
+    EXPECT_EQ(m_view.initialUpdates, 0);
+    EXPECT_EQ(m_frame.Caption(), "kept.chg - Velmora");
+    EXPECT_TRUE(g_bModified);
+
+    m_view.agreesToNew = true;
     const FIELDBUS before = m_view.fieldbus;
     ASSERT_TRUE(m_doc.OpenDocumentFile(File("empty.chg").string()));
     EXPECT_EQ(m_view.loads, 0);
     EXPECT_EQ(m_view.initialUpdates, 1);
     EXPECT_FALSE(g_bLoaded);  // so the initial update resets the project
+    EXPECT_FALSE(g_bModified);
     EXPECT_EQ(m_view.fieldbus, before);
     EXPECT_EQ(m_frame.Caption(), "empty.chg - Velmora");
 }
@@ -376,6 +396,37 @@ TEST_F(DocTest, FileNewClearsTheChangesAndRunsTheInitialUpdate)
     // Cancelling Save As saves nothing.
     m_host.ExpectSaveFile().Cancel();
     m_doc.OnFileSaveAs();
+    EXPECT_FALSE(g_bModified);
+}
+
+// The view is asked before anything of the document changes: refused, File > New
+// leaves the file, its title, its labels' language and the unsaved changes, so the
+// next save writes the file back with the edit alone.
+TEST_F(DocTest, FileNewRefusedByTheViewChangesNothingOfTheDocument)
+{
+    WriteFile(File("english.chg"), NewProjectFile());
+    res::SetLanguage(res::Language::Chinese);
+    ASSERT_TRUE(m_doc.OpenDocumentFile(File("english.chg").string()));
+    m_view.configs[0].master.respTimeout = "777";
+    g_bModified = true;
+
+    m_view.agreesToNew = false;
+    m_doc.OnFileNew();
+    EXPECT_EQ(m_view.newQuestions, 1);
+    EXPECT_EQ(m_view.initialUpdates, 1);  // the open's alone
+    EXPECT_TRUE(g_bModified);
+    EXPECT_TRUE(g_bLoaded);
+    EXPECT_EQ(m_doc.GetPathName(), File("english.chg").string());
+    EXPECT_EQ(m_frame.Caption(), "english.chg - Velmora");
+
+    m_doc.OnFileSave();  // the file is known: no dialog
+    // Subnet 1's Response Timeout is the file's first "300".
+    Bytes expected = NewProjectFile();
+    const Bytes before{3, '3', '0', '0'};
+    const auto at = std::search(expected.begin(), expected.end(), before.begin(), before.end());
+    ASSERT_NE(at, expected.end());
+    std::copy_n("777", 3, at + 1);
+    EXPECT_EQ(ReadFile(File("english.chg")), expected);
     EXPECT_FALSE(g_bModified);
 }
 

@@ -34,6 +34,7 @@ protected:
         switch (how) {
         case Replace::New:  // File > New, answered OK: a new project of defaults
             host.ExpectMessageBox("To re create a project?").Answer(IDOK);
+            ASSERT_TRUE(view->ConfirmNewProject());
             g_bLoaded = false;
             view->OnInitialUpdate();
             break;

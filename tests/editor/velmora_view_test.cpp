@@ -1,6 +1,7 @@
-// The main view driven headless: the initial update and its question, the tree of
-// every family and model for a new and a loaded project, the page of every kind of
-// item in the grid, the enabling of the commands, the Enter filter and printing.
+// The main view driven headless: the initial update and the question before File >
+// New, the tree of every family and model for a new and a loaded project, the page
+// of every kind of item in the grid, the enabling of the commands, the Enter filter
+// and printing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,13 +146,15 @@ TEST_F(ViewTest, ModelKt713ShowsTwoSubnets)
     EXPECT_EQ(view->m_config[3].protocol, "Modbus Master");  // all four subnets get the defaults
 }
 
-// The document's part of File > New: a new document clears the changed flag, then
-// the view's initial update runs.
+// The document's part of File > New: once the view agrees, a new document clears the
+// changed flag, then the view's initial update runs.
 class NewDocument : public CommandTarget {
 public:
     explicit NewDocument(CVelmoraView& view) : m_view(view)
     {
         MapCommand(ID_FILE_NEW, [this](unsigned) {
+            if (!m_view.ConfirmNewProject())
+                return;
             g_bModified = false;
             g_bLoaded = g_bUploaded;
             m_view.OnInitialUpdate();
@@ -191,14 +194,16 @@ TEST_F(ViewTest, NewProjectAskedAgainAndCancelledKeepsTheProjectAndItsChanges)
     frame.SetDocumentTarget(nullptr);
 }
 
-TEST_F(ViewTest, StartedWithAProjectFileTheFirstNewProjectAsksNothing)
+// A project opened at start-up is shown like any other: File > New asks before it
+// replaces it.
+TEST_F(ViewTest, StartedWithAProjectFileTheFirstNewProjectAsks)
 {
     platform::Settings::Instance().SetString(platform::kPortMapSection, "Bench gateway", "/dev/null");
     g_nDeviceModel = 1;
     view->ResetConfig();
     Populate(0, 1, 0);
     Open(2);  // the file named on the command line
-    EXPECT_EQ(g_bFirstInitDone, 0);
+    EXPECT_EQ(g_bFirstInitDone, -1);
     EXPECT_EQ(Tree().Children(view->m_hSubnetItem[0]).size(), 1u);
     // The ports are read for the opened project as for a new one, so it can be
     // downloaded over a serial port at once.
@@ -211,11 +216,18 @@ TEST_F(ViewTest, StartedWithAProjectFileTheFirstNewProjectAsksNothing)
     Open(3);
     EXPECT_EQ(g_arrPortNames, std::vector<CString>{"kept"});
 
-    Start(1);  // File > New: no question, and the list is read again
-    EXPECT_EQ(g_bFirstInitDone, -1);
+    host.ExpectMessageBox("To re create a project?").Buttons(MB_OKCANCEL).Answer(IDCANCEL);
+    EXPECT_FALSE(view->ConfirmNewProject());
+    host.ExpectMessageBox("To re create a project?").Answer(IDOK);
+    ASSERT_TRUE(view->ConfirmNewProject());
+    Start(1);  // the new project; the list is read again
     EXPECT_TRUE(Tree().Children(view->m_hSubnetItem[0]).empty());
     EXPECT_EQ(g_arrPortNames.back(), "Bench gateway");
     EXPECT_EQ(std::count(g_arrPortNames.begin(), g_arrPortNames.end(), "kept"), 0);
+
+    // The serial upload's new document asks nothing.
+    g_bUploaded = true;
+    EXPECT_TRUE(view->ConfirmNewProject());
 }
 
 TEST_F(ViewTest, OpenedEthernetProjectIsKeptAndSwitchesTheConnectionCommands)
