@@ -76,13 +76,18 @@ bool CVelmoraDoc::OnNewDocument()
     return true;
 }
 
-void CVelmoraDoc::OnFileNew()
+bool CVelmoraDoc::ReplaceByNewDocument()
 {
     // Asked before the document changes, so that a refusal keeps its file, title and
     // the record of the file as read, and the project's unsaved changes with them.
     if (m_view && !m_view->ConfirmNewProject())
-        return;
-    if (!OnNewDocument())
+        return false;
+    return OnNewDocument();
+}
+
+void CVelmoraDoc::OnFileNew()
+{
+    if (!ReplaceByNewDocument())
         return;
     SetTitle(UntitledTitle());
     if (m_view)
@@ -129,11 +134,8 @@ bool CVelmoraDoc::OpenDocumentFile(const std::string& path)
         g_bModified = false;
     } else {
         // Nothing to read: a new project, named by this file.
-        if (m_view && !m_view->ConfirmNewProject())
+        if (!ReplaceByNewDocument())
             return false;
-        m_fileAsRead.Forget();
-        g_bLoaded = false;
-        g_bModified = false;
     }
     SetPathName(path);
     if (m_view)

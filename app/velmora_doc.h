@@ -80,6 +80,9 @@ public:
     static std::string FileFilter();
 
 private:
+    // The view's question before a new project replaces the shown one, then the
+    // new-document step; false, with nothing changed, when the user keeps the project.
+    bool ReplaceByNewDocument();
     void SetPathName(const std::string& path);
     void SetTitle(const std::string& title);
     static void AddToRecentFileList(const std::string& path);
